@@ -20,7 +20,7 @@ void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-Scene::Scene(const Clock& clock) : clock_(clock) {}
+Scene::Scene(const Clock& clock, IRandom& cosmetic) : clock_(clock), cosmetic_(cosmetic) {}
 
 Scene::~Scene() {
     // Tear down without hooks: the services the components talk to may already be gone.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/random/IRandom.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Clock.h"
@@ -16,7 +17,8 @@ namespace engine {
 // RunUpdates and ProcessDestroyed in its start, update and destruction steps.
 class Scene {
   public:
-    explicit Scene(const Clock& clock);
+    // `cosmetic` is the generator for looks (particles); it never feeds the game's rules.
+    Scene(const Clock& clock, IRandom& cosmetic);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -53,6 +55,7 @@ class Scene {
     void ProcessDestroyed();
 
     const Clock& clock() const { return clock_; }
+    IRandom& cosmetic() const { return cosmetic_; }
 
   private:
     friend class GameObject;
@@ -73,6 +76,7 @@ class Scene {
     void DestroyNow(GameObject& obj);
 
     const Clock& clock_;
+    IRandom& cosmetic_;
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<Component>> updatables_;

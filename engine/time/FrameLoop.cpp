@@ -3,7 +3,10 @@
 namespace engine {
 
 FrameLoop::FrameLoop()
-    : cosmetic_(kCosmeticSeed), scene_(clock_), scheduler_(clock_), tweens_(clock_, cosmetic_) {}
+    : cosmetic_(kCosmeticSeed),
+      scene_(clock_, cosmetic_),
+      scheduler_(clock_),
+      tweens_(clock_, cosmetic_) {}
 
 void FrameLoop::Tick(double dt) {
     Scheduler::Enter entered(scheduler_);

@@ -20,7 +20,8 @@ void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-Scene::Scene(const Clock& clock, IRandom& cosmetic) : clock_(clock), cosmetic_(cosmetic) {}
+Scene::Scene(const Clock& clock, IRandom& cosmetic, Logger& logger)
+    : clock_(clock), cosmetic_(cosmetic), logger_(logger) {}
 
 Scene::~Scene() {
     // Tear down without hooks: the services the components talk to may already be gone.

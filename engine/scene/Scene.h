@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Logger.h"
 #include "engine/random/IRandom.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -18,7 +19,7 @@ namespace engine {
 class Scene {
   public:
     // `cosmetic` is the generator for looks (particles); it never feeds the game's rules.
-    Scene(const Clock& clock, IRandom& cosmetic);
+    Scene(const Clock& clock, IRandom& cosmetic, Logger& logger);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -56,6 +57,7 @@ class Scene {
 
     const Clock& clock() const { return clock_; }
     IRandom& cosmetic() const { return cosmetic_; }
+    Logger& logger() const { return logger_; }
 
   private:
     friend class GameObject;
@@ -77,6 +79,7 @@ class Scene {
 
     const Clock& clock_;
     IRandom& cosmetic_;
+    Logger& logger_;
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<Component>> updatables_;

@@ -4,7 +4,7 @@ namespace engine {
 
 FrameLoop::FrameLoop()
     : cosmetic_(kCosmeticSeed),
-      scene_(clock_, cosmetic_),
+      scene_(clock_, cosmetic_, logger_),
       scheduler_(clock_),
       tweens_(clock_, cosmetic_) {}
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/Scheduler.h"
+#include "engine/core/Logger.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
@@ -34,6 +35,7 @@ class FrameLoop {
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return tweens_; }
     IRandom& cosmetic() { return cosmetic_; }
+    Logger& logger() { return logger_; }
 
     void SetTimeScale(double scale) { clock_.SetTimeScale(scale); }
     int TargetFrameRate() const { return targetFrameRate_; }
@@ -50,6 +52,7 @@ class FrameLoop {
 
   private:
     Clock clock_;
+    Logger logger_;
     Random cosmetic_;
     Scene scene_;
     Scheduler scheduler_;

@@ -4,13 +4,11 @@
 
 #include "engine/async/Scheduler.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/FrameLoop.h"
 
 namespace engine {
 
-Container::Container(std::vector<std::unique_ptr<detail::Registration>> registrations, Scene* scene,
-                     FrameLoop* loop)
-    : registrations_(std::move(registrations)), scene_(scene), loop_(loop) {
+Container::Container(std::vector<std::unique_ptr<detail::Registration>> registrations, Scene* scene)
+    : registrations_(std::move(registrations)), scene_(scene) {
     for (auto& r : registrations_) {
         if (!r->explicitServices) {
             r->services.emplace_back(r->impl, r->self);
@@ -62,10 +60,15 @@ void Container::Start() {
                 startable->StartAsync(CancellationToken{});
             }
         };
-        if (loop_ != nullptr) {
-            loop_->QueueStart([this, start] {
-                Scheduler::ScopeGuard root(loop_->scheduler(), loop_->scheduler().RootScope());
-                start();
+        if (scene_ != nullptr) {
+            scene_->QueueStartCall([start] {
+                // A start belongs to no level, whatever scope is current.
+                if (Scheduler* s = Scheduler::Current()) {
+                    Scheduler::ScopeGuard root(*s, s->RootScope());
+                    start();
+                } else {
+                    start();
+                }
             });
         } else {
             start();

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-class FrameLoop;
 class Scene;
 
 // The built scope. Building runs, in order: the injection of the scene components registered
@@ -21,8 +20,7 @@ class Scene;
 // disposes what it built, newest first.
 class Container : public Resolver {
   public:
-    Container(std::vector<std::unique_ptr<detail::Registration>> registrations, Scene* scene,
-              FrameLoop* loop);
+    Container(std::vector<std::unique_ptr<detail::Registration>> registrations, Scene* scene);
     ~Container() override;
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
@@ -48,7 +46,6 @@ class Container : public Resolver {
     std::vector<std::shared_ptr<void>> created_;
     std::vector<IDisposable*> disposables_;
     Scene* scene_;
-    FrameLoop* loop_;
     bool disposed_ = false;
 };
 

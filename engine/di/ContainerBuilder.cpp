@@ -21,8 +21,8 @@ bool ContainerBuilder::AnyInitializable() const {
     return false;
 }
 
-std::unique_ptr<Container> ContainerBuilder::Build(Scene* scene, FrameLoop* loop) {
-    auto container = std::make_unique<Container>(std::move(registrations_), scene, loop);
+std::unique_ptr<Container> ContainerBuilder::Build(Scene* scene) {
+    auto container = std::make_unique<Container>(std::move(registrations_), scene);
     registrations_.clear();
     container->Start();
     return container;

@@ -10,7 +10,6 @@
 namespace engine {
 
 class Container;
-class FrameLoop;
 class Scene;
 
 // Collects registrations in order; Build makes the container. The order of registration is the
@@ -90,8 +89,8 @@ class ContainerBuilder {
     }
 
     // Builds every registration (see Container) and returns the container. `scene` serves
-    // template copies; `loop` runs the starts on its next tick.
-    std::unique_ptr<Container> Build(Scene* scene = nullptr, FrameLoop* loop = nullptr);
+    // template copies and runs the starts on its next tick (without one they run at once).
+    std::unique_ptr<Container> Build(Scene* scene = nullptr);
 
     std::size_t Count() const { return registrations_.size(); }
 

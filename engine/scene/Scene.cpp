@@ -202,6 +202,14 @@ void Scene::RunStarts() {
     }
 }
 
+void Scene::RunStartCalls() {
+    std::vector<std::function<void()>> calls;
+    calls.swap(startCalls_);
+    for (auto& call : calls) {
+        call();
+    }
+}
+
 void Scene::RunUpdates(float dt) {
     const std::vector<std::weak_ptr<Component>> snapshot = updatables_;
     for (const auto& weak : snapshot) {

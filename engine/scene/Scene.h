@@ -51,7 +51,12 @@ class Scene {
     GameObject* Find(const std::string& name) const;
     std::size_t ObjectCount() const;
 
+    // Calls run once in the start step of the next tick, after the start hooks (the
+    // container's asynchronous starts).
+    void QueueStartCall(std::function<void()> call) { startCalls_.push_back(std::move(call)); }
+
     void RunStarts();
+    void RunStartCalls();
     void RunUpdates(float dt);
     void ProcessDestroyed();
 
@@ -86,6 +91,7 @@ class Scene {
     std::deque<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
     std::vector<Timer> timers_;
+    std::vector<std::function<void()>> startCalls_;
     int building_ = 0;
 };
 

@@ -15,11 +15,7 @@ void FrameLoop::Tick(double dt) {
         input_();
     }
     scene_.RunStarts();
-    std::vector<std::function<void()>> starts;
-    starts.swap(starts_);
-    for (auto& start : starts) {
-        start();
-    }
+    scene_.RunStartCalls();
     scene_.RunUpdates(static_cast<float>(clock_.DeltaTime()));
     scheduler_.RunWaits();
     tweens_.Step();

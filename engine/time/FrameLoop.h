@@ -43,7 +43,7 @@ class FrameLoop {
 
     void SetInputPhase(std::function<void()> phase) { input_ = std::move(phase); }
     // Runs once, in the start step of the next tick (the container's asynchronous starts).
-    void QueueStart(std::function<void()> call) { starts_.push_back(std::move(call)); }
+    void QueueStart(std::function<void()> call) { scene_.QueueStartCall(std::move(call)); }
     void SetRenderPhase(std::function<void()> phase) { render_ = std::move(phase); }
     void AddEndOfFrame(std::function<void()> work) { endOfFrame_.push_back(std::move(work)); }
 
@@ -59,7 +59,6 @@ class FrameLoop {
     TweenManager tweens_;
     int targetFrameRate_ = 60;
     std::function<void()> input_;
-    std::vector<std::function<void()>> starts_;
     std::function<void()> render_;
     std::vector<std::function<void()>> endOfFrame_;
 };

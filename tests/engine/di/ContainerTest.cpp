@@ -109,7 +109,7 @@ TEST_F(ContainerTest, AsynchronousStartsRunOnALaterPassOfTheFrameLoop) {
     engine::FrameLoop loop;
     ContainerBuilder b;
     b.RegisterEntryPoint<Starter>();
-    auto c = b.Build(&loop.scene(), &loop);
+    auto c = b.Build(&loop.scene());
     EXPECT_TRUE(log.empty());
     loop.Tick();
     EXPECT_EQ(log, std::vector<std::string>{"start"});

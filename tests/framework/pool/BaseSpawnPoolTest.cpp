@@ -49,7 +49,7 @@ class BaseSpawnPoolTest : public ::testing::Test {
         loop.logger().SetSink(logSink);
         b.RegisterInstance(loop.scene());
         b.Register<ObjectSpawnService>(engine::Lifetime::Singleton);
-        container = b.Build(&loop.scene(), &loop);
+        container = b.Build(&loop.scene());
         service = &container->Resolve<ObjectSpawnService>();
     }
 

@@ -123,7 +123,7 @@ TEST(CompositionOrderTest, TheContainerInjectsBuildsAndInitialisesInRegistration
     b.Register<SelfOnly>(Lifetime::Singleton).AsSelf();
     b.Register<Second>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
     b.RegisterComponent(menu);
-    auto container = b.Build(&loop.scene(), &loop);
+    auto container = b.Build(&loop.scene());
 
     EXPECT_EQ(log, (std::vector<std::string>{"inject board", "construct first", "construct second",
                                              "inject second", "inject first", "init first",

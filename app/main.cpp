@@ -1,11 +1,13 @@
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "app/AppPaths.h"
+#include "app/AppRunner.h"
 #include "app/CommandLine.h"
 #include "app/TapScript.h"
-#include "engine/time/FrameLoop.h"
+#include "engine/render/Window.h"
 
 namespace {
 
@@ -15,23 +17,6 @@ constexpr float kScreenHeight = 960.0f;
 int UsageFailure(const std::string& message) {
     std::fprintf(stderr, "orchard: %s\n%s", message.c_str(), app::CommandLine::Usage());
     return 2;
-}
-
-int RunHeadless(const app::Options& options) {
-    engine::FrameLoop loop;
-    const double step = 1.0 / 60.0;
-    std::int64_t frames = 0;
-    for (;;) {
-        if (options.frames && frames >= *options.frames) {
-            break;
-        }
-        if (options.seconds && loop.clock().UnscaledTime() >= *options.seconds - 1e-9) {
-            break;
-        }
-        loop.Tick(step);
-        ++frames;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -55,9 +40,14 @@ int main(int argc, char** argv) {
         return UsageFailure(e.what());
     }
 
-    if (!options.headless) {
-        std::fprintf(stderr, "orchard: this build has no window yet; run it with --headless\n");
-        return 1;
+    app::AppRunner runner(options);
+    try {
+        return options.headless ? runner.RunHeadless() : runner.RunWindow();
+    } catch (const engine::NoDisplayError& e) {
+        std::fprintf(stderr, "orchard: no display to open a window on (%s); use --headless\n",
+                     e.what());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orchard: %s\n", e.what());
     }
-    return RunHeadless(options);
+    return 1;
 }

@@ -63,12 +63,16 @@ TEST_F(BaseGameModelTest, AWriteStoresAlwaysAndNotifiesOnlyAChangeOfTheCachedCop
         int storedAfter;
         bool notifies;
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {-1, false, false, 0, false},                             // a fresh model caches off
-        {-1, false, true, 1, true},   {1, true, true, 1, false},  // the read cached on: writing on
-                                                                  // again is no change
-        {1, true, false, 0, true},    {0, true, false, 0, false}, {2, true, true, 1, true},
+        {-1, false, false, 0, false},  // a fresh model caches off
+        {-1, false, true,  1, true},
+        {1,  true,  true,  1, false},  // the read cached on: writing on again is no change
+        {1,  true,  false, 0, true},
+        {0,  true,  false, 0, false},
+        {2,  true,  true,  1, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Model fresh;
         engine::MemorySettings s;

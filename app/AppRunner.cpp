@@ -1,21 +1,55 @@
 #include "app/AppRunner.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <thread>
 
 #include "app/PlaceholderScene.h"
+#include "engine/audio/MixerAudio.h"
 #include "engine/render/Window.h"
 
 namespace app {
 
-AppRunner::AppRunner(const Options& options) : options_(options) {}
+namespace {
 
-void AppRunner::Build() {
+// On a machine without a sound card the libraries under the mixer print lines of their own while
+// the device is tried; the game then just runs muted, so that chatter is held back.
+std::unique_ptr<engine::IAudioOutput> OpenAudio() {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool quiet = saved >= 0 && null >= 0 && dup2(null, STDERR_FILENO) >= 0;
+    auto audio = std::make_unique<engine::MixerAudio>();
+    if (quiet) {
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+    }
+    for (const int fd : {saved, null}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    return audio;
+}
+
+}  // namespace
+
+AppRunner::AppRunner(const Options& options, std::vector<ScriptedTap> script)
+    : options_(options), script_(std::move(script)), input_(loop_.scene()) {}
+
+void AppRunner::Build(std::unique_ptr<engine::IAudioOutput> audio) {
+    audio_ = std::move(audio);
     glyphs_ = std::make_unique<engine::PictureGlyphs>();
     renderer_ = std::make_unique<engine::SoftwareRenderer>();
-    PlaceholderScene::Build(loop_.scene(), *glyphs_);
+    input_.Install(loop_);
+    for (const ScriptedTap& tap : script_) {
+        input_.ScheduleTap(tap.time, {tap.x, tap.y});
+    }
+    PlaceholderScene::Build(loop_.scene(), *glyphs_, *audio_);
 }
 
 bool AppRunner::Done() {
@@ -40,7 +74,7 @@ int AppRunner::Finish() {
 }
 
 int AppRunner::RunHeadless() {
-    Build();
+    Build(std::make_unique<engine::SilentAudio>());
     while (!Done()) {
         loop_.Tick(kStep);
         ++frames_;
@@ -56,7 +90,8 @@ int AppRunner::RunHeadless() {
 int AppRunner::RunWindow() {
     engine::Window window("Orchard", engine::SoftwareRenderer::kLogicalWidth,
                           engine::SoftwareRenderer::kLogicalHeight);
-    Build();
+    // Without an audio device the mixer is muted and the game goes on silently.
+    Build(OpenAudio());
     loop_.SetRenderPhase([this] { renderer_->Render(loop_.scene()); });
     // Only this loop looks at the wall clock: it waits out each frame's 1/60 s.
     using Clock = std::chrono::steady_clock;
@@ -68,8 +103,16 @@ int AppRunner::RunWindow() {
         window.Present(*renderer_);
     }
     while (!Done()) {
-        if (window.PollEvents().quit) {
+        const engine::WindowEvents events = window.PollEvents();
+        if (events.quit) {
             break;
+        }
+        for (const engine::PointerEvent& e : events.pointer) {
+            if (e.press) {
+                input_.QueuePress(e.position);
+            } else {
+                input_.QueueRelease(e.position);
+            }
         }
         loop_.Tick(kStep);
         ++frames_;

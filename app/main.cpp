@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppPaths.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
         return UsageFailure(e.what());
     }
 
-    app::AppRunner runner(options);
+    app::AppRunner runner(options, std::move(taps));
     try {
         return options.headless ? runner.RunHeadless() : runner.RunWindow();
     } catch (const engine::NoDisplayError& e) {

@@ -4,12 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlPainter.h"
@@ -22,73 +22,64 @@ namespace engine {
 
 namespace {
 
-// A canvas drawn on its own, with the graphics it holds in hierarchy order.
-struct CanvasDraw {
-    const ui::Canvas* canvas = nullptr;
-    bool world = false;
-    std::vector<const ui::Graphic*> graphics;
-};
+// Passes drawing on to another painter with every colour multiplied by a tint (a renderer's
+// material colour).
+class TintPainter : public Painter {
+  public:
+    TintPainter(Painter& inner, Color tint) : inner_(inner), tint_(tint) {}
 
-// One entry of the world pass: a renderer or a world-space canvas.
-struct WorldItem {
-    const Renderer* renderer = nullptr;
-    const CanvasDraw* canvas = nullptr;
-    const GameObject* object = nullptr;
-    int order = 0;
-    float depth = 0.0f;
-};
-
-// What a frame draws, gathered in scene order.
-struct DrawList {
-    std::deque<CanvasDraw> canvases;
-    std::vector<WorldItem> world;
-    std::vector<const CanvasDraw*> screen;
-
-    // `canvas` is the canvas the object's graphics go to; nullptr outside any canvas, and
-    // `hidden` under a disabled one.
-    void Visit(const GameObject& obj, CanvasDraw* canvas, bool hidden) {
-        if (!obj.ActiveSelf() || obj.IsDestroyed()) {
-            return;
-        }
-        for (const auto& c : obj.Components()) {
-            const auto* cv = dynamic_cast<const ui::Canvas*>(c.get());
-            if (cv == nullptr || c->IsDestroyed()) {
-                continue;
-            }
-            if (!cv->Enabled()) {
-                hidden = true;
-            } else if (!hidden && (canvas == nullptr || cv->OverrideSorting())) {
-                const bool world = canvas != nullptr
-                                       ? canvas->world
-                                       : cv->GetRenderMode() == ui::RenderMode::WorldSpace;
-                canvases.push_back({cv, world, {}});
-                canvas = &canvases.back();
-                if (world) {
-                    this->world.push_back(
-                        {nullptr, canvas, &obj, cv->SortingOrder(), obj.Position().z});
-                } else {
-                    screen.push_back(canvas);
-                }
-            }
-            break;  // the first canvas of an object is the one that counts
-        }
-        for (const auto& c : obj.Components()) {
-            if (c->IsDestroyed() || !c->Enabled()) {
-                continue;
-            }
-            if (const auto* r = dynamic_cast<const Renderer*>(c.get())) {
-                world.push_back({r, nullptr, &obj, r->SortingOrder(), r->Depth()});
-            } else if (const auto* g = dynamic_cast<const ui::Graphic*>(c.get())) {
-                if (canvas != nullptr && !hidden) {
-                    canvas->graphics.push_back(g);
-                }
-            }
-        }
-        for (const auto& child : obj.Children()) {
-            Visit(*child, canvas, hidden);
+    const Placement& CurrentPlacement() const override { return inner_.CurrentPlacement(); }
+    void SetPlacement(const Placement& placement) override { inner_.SetPlacement(placement); }
+    void DrawImage(const Image& image, const Rect& rect, Color tint,
+                   const Rect& source = Rect::Unit()) override {
+        if (const Color c = tint * tint_; c.a > 0.0f) {
+            inner_.DrawImage(image, rect, c, source);
         }
     }
+    void FillRect(const Rect& rect, Color color) override {
+        if (const Color c = color * tint_; c.a > 0.0f) {
+            inner_.FillRect(rect, c);
+        }
+    }
+    void DrawText(const std::string& text, const TextStyle& style, const Rect& box,
+                  Color color) override {
+        if (const Color c = color * tint_; c.a > 0.0f) {
+            inner_.DrawText(text, style, box, c);
+        }
+    }
+    Vector2 MeasureText(const std::string& text, const TextStyle& style) override {
+        return inner_.MeasureText(text, style);
+    }
+
+  private:
+    Painter& inner_;
+    Color tint_;
 };
+
+void DrawRenderer(Painter& painter, const Renderer& renderer, const GameObject& obj) {
+    painter.SetPlacement(Placement::Of(obj));
+    const Color tint = renderer.GetMaterial().GetColor();
+    if (tint == Color::White()) {
+        renderer.Draw(painter);
+        return;
+    }
+    TintPainter tinted(painter, tint);
+    renderer.Draw(tinted);
+}
+
+void DrawGraphic(Painter& painter, const ui::Graphic& g) {
+    painter.SetPlacement(Placement::Of(g.gameObject()));
+    g.Draw(painter);
+}
+
+// A renderer, or one graphic of a world-space canvas.
+void DrawWorldItem(Painter& painter, const DrawList::WorldItem& item) {
+    if (item.renderer != nullptr) {
+        DrawRenderer(painter, *item.renderer, *item.object);
+    } else if (item.graphic != nullptr) {
+        DrawGraphic(painter, *item.graphic);
+    }
+}
 
 }  // namespace
 
@@ -169,47 +160,51 @@ void SoftwareRenderer::Render(const Scene& scene) {
     SDL_SetRenderDrawColor(r, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
     SDL_RenderClear(r);
 
-    DrawList list;
-    for (const auto& root : scene.Roots()) {
-        list.Visit(*root, nullptr, false);
+    const DrawList list(scene);
+    const float k = width / static_cast<float>(kLogicalWidth);
+    SdlPainter screen(r, *state_->textures, {k, 0.0f, height});
+    std::unique_ptr<SdlPainter> world;
+    if (camera != nullptr) {
+        // The camera's screen is stretched over the frame.
+        const float w = camera->PixelsPerUnit() * height / camera->ScreenSize().y;
+        const Vector3 eye = camera->gameObject().Position();
+        world = std::make_unique<SdlPainter>(
+            r, *state_->textures,
+            SdlPainter::Mapping{w, width * 0.5f - eye.x * w, height * 0.5f + eye.y * w});
     }
 
-    if (camera != nullptr) {
-        std::stable_sort(list.world.begin(), list.world.end(),
-                         [](const WorldItem& a, const WorldItem& b) {
-                             if (a.order != b.order) {
-                                 return a.order < b.order;
-                             }
-                             return a.depth > b.depth;
-                         });
-        // The camera's screen is stretched over the frame.
-        const float k = camera->PixelsPerUnit() * height / camera->ScreenSize().y;
-        const Vector3 eye = camera->gameObject().Position();
-        SdlPainter painter(r, *state_->textures,
-                           {k, width * 0.5f - eye.x * k, height * 0.5f + eye.y * k});
-        for (const WorldItem& item : list.world) {
-            if (item.renderer != nullptr) {
-                painter.SetPlacement(Placement::Of(*item.object));
-                item.renderer->Draw(painter);
+    // Raised pieces come right after their fade image, wherever that is drawn.
+    const auto drawRaised = [&](const ui::Graphic* fade) {
+        const DrawList::Raised* raised = list.RaisedAbove(fade);
+        if (raised == nullptr) {
+            return;
+        }
+        if (world != nullptr) {
+            for (const DrawList::WorldItem& item : raised->world) {
+                DrawWorldItem(*world, item);
+            }
+        }
+        for (const ui::Graphic* g : raised->screen) {
+            DrawGraphic(screen, *g);
+        }
+    };
+
+    if (world != nullptr) {
+        for (const DrawList::WorldItem& item : list.World()) {
+            if (item.canvas == nullptr) {
+                DrawWorldItem(*world, item);
                 continue;
             }
             for (const ui::Graphic* g : item.canvas->graphics) {
-                painter.SetPlacement(Placement::Of(g->gameObject()));
-                g->Draw(painter);
+                DrawGraphic(*world, *g);
+                drawRaised(g);
             }
         }
     }
-
-    std::stable_sort(list.screen.begin(), list.screen.end(),
-                     [](const CanvasDraw* a, const CanvasDraw* b) {
-                         return a->canvas->SortingOrder() < b->canvas->SortingOrder();
-                     });
-    const float k = width / static_cast<float>(kLogicalWidth);
-    SdlPainter painter(r, *state_->textures, {k, 0.0f, height});
-    for (const CanvasDraw* canvas : list.screen) {
+    for (const DrawList::CanvasDraw* canvas : list.Screen()) {
         for (const ui::Graphic* g : canvas->graphics) {
-            painter.SetPlacement(Placement::Of(g->gameObject()));
-            g->Draw(painter);
+            DrawGraphic(screen, *g);
+            drawRaised(g);
         }
     }
 

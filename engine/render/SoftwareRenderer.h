@@ -19,8 +19,10 @@ class Scene;
 //    world-space canvases, lower sorting order first, then farther first, then scene order;
 // 3. screen-space canvases, lower sorting order first (then scene order), each drawing its
 //    graphics in hierarchy order, so later siblings are on top.
-// Inactive objects and disabled components are not drawn. Screen canvases are laid out on a
-// logical screen of 540 x 960 units, scaled to the frame.
+// Objects under a highlighting tutorial highlight are drawn right after its fade image instead
+// (see DrawList). A renderer's material colour tints what it draws. Inactive objects and
+// disabled components are not drawn. Screen canvases are laid out on a logical screen of
+// 540 x 960 units, scaled to the frame.
 class SoftwareRenderer {
   public:
     static constexpr int kLogicalWidth = 540;

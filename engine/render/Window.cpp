@@ -90,13 +90,16 @@ WindowEvents Window::PollEvents() {
     while (SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) {
             events.quit = true;
-        } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        } else if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+                   e.button.button == SDL_BUTTON_LEFT) {
             // With a logical size set, SDL reports mouse positions in logical pixels.
             const float x = static_cast<float>(e.button.x) + 0.5f;
             const float y = static_cast<float>(state_->height - e.button.y) - 0.5f;
-            if (x >= 0.0f && y >= 0.0f && x < static_cast<float>(state_->width) &&
-                y < static_cast<float>(state_->height)) {
-                events.taps.push_back({x, y});
+            const bool press = e.type == SDL_MOUSEBUTTONDOWN;
+            const bool inside = x >= 0.0f && y >= 0.0f && x < static_cast<float>(state_->width) &&
+                                y < static_cast<float>(state_->height);
+            if (inside || !press) {
+                events.pointer.push_back({press, {x, y}});
             }
         }
     }

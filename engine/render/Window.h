@@ -17,11 +17,19 @@ class NoDisplayError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A press or release of the left mouse button (a finger on a touch screen), in logical pixels
+// from the bottom left.
+struct PointerEvent {
+    bool press = false;
+    Vector2 position;
+};
+
 // What happened in the window since the last poll.
 struct WindowEvents {
     bool quit = false;
-    // Mouse clicks, in logical pixels from the bottom left.
-    std::vector<Vector2> taps;
+    // In the order they happened. Presses outside the frame (on the black bars) are left out;
+    // releases never are, so a drag that leaves the frame still ends.
+    std::vector<PointerEvent> pointer;
 };
 
 // A resizable desktop window that shows a software renderer's frames: each frame is uploaded

@@ -36,12 +36,18 @@ class Graphic : public Component {
     // Only the geometry counts, not whether it is drawn.
     bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
 
+    // Whether a tap on it stops there: a drawn graphic that takes taps on a screen canvas
+    // consumes the taps that land on it (a see-through one too), so nothing beneath gets them.
+    bool TakesTaps() const { return takesTaps_; }
+    void SetTakesTaps(bool on) { takesTaps_ = on; }
+
     // Draws in the object's local space (the painter is placed there).
     virtual void Draw(Painter& painter) const;
 
   private:
     Color color_ = Color::White();
     Vector2 size_{100.0f, 100.0f};
+    bool takesTaps_ = true;
 };
 
 }  // namespace engine::ui

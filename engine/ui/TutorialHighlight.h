@@ -1,24 +1,36 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
 
 namespace engine::ui {
-
-class Image;
 
 // Shows its object through the tutorial's full-screen fade image: while the component is
 // enabled and the fade image it points at is drawn, the object (its renderers, or its graphics
 // when it is a piece of UI) is drawn just above the overlay instead of under it.
 class TutorialHighlight : public Component {
   public:
-    void SetFadeImage(Image* fadeImage) { fadeImage_ = fadeImage; }
-    Image* FadeImage() const { return fadeImage_; }
+    void SetFadeImage(Image* fadeImage);
+    // nullptr when none was set or it has been destroyed.
+    Image* FadeImage() const { return fadeImage_.Get(); }
 
     // Enabled on an active object with a fade image that is drawn.
     bool IsHighlighting() const;
 
+    // The highlight that is highlighting `obj`: one on it or on the nearest object above it
+    // that has a highlighting one; nullptr when `obj` is not highlighted.
+    static const TutorialHighlight* Covering(const GameObject& obj);
+    // Some object of the scene is highlighted (and so shows above the overlay).
+    static bool AnyHighlighting(const Scene& scene);
+
   private:
-    Image* fadeImage_ = nullptr;
+    Handle<Image> fadeImage_;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,73 @@
+#include "engine/input/InputSystem.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+
+namespace engine {
+
+namespace {
+// Sums of frame steps land a hair beside round figures.
+constexpr double kTimeSlack = 1e-9;
+}  // namespace
+
+InputSystem::InputSystem(Scene& scene) : scene_(scene) {}
+
+void InputSystem::Install(FrameLoop& loop) {
+    loop.SetInputPhase([this] { Process(); });
+}
+
+void InputSystem::QueuePress(Vector2 position) {
+    queue_.push_back({true, position});
+}
+
+void InputSystem::QueueRelease(Vector2 position) {
+    queue_.push_back({false, position});
+}
+
+void InputSystem::ScheduleTap(double unscaledTime, Vector2 position) {
+    const auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), unscaledTime,
+                                     [](double t, const Scheduled& s) { return t < s.time; });
+    scheduled_.insert(at, {unscaledTime, position});
+}
+
+void InputSystem::Process() {
+    const double now = scene_.clock().UnscaledTime();
+    std::size_t due = 0;
+    while (due < scheduled_.size() && scheduled_[due].time <= now + kTimeSlack) {
+        QueuePress(scheduled_[due].position);
+        QueueRelease(scheduled_[due].position);
+        ++due;
+    }
+    scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<std::ptrdiff_t>(due));
+
+    std::vector<Event> events;
+    events.swap(queue_);
+    for (const Event& e : events) {
+        if (e.press) {
+            detector_.Press(e.position, now);
+        } else if (const auto tap = detector_.Release(e.position, now)) {
+            Route(*tap);
+        }
+    }
+}
+
+void InputSystem::Route(Vector2 position) {
+    const ui::Graphic* graphic = ui::GraphicRaycaster::TopmostAt(scene_, position);
+    if (gate_ && !gate_({position, graphic})) {
+        return;
+    }
+    if (graphic == nullptr) {
+        OnFingerTap.Invoke(position);
+        return;
+    }
+    if (ui::Button* button = ui::Button::Of(graphic->gameObject())) {
+        button->Click();
+    }
+}
+
+}  // namespace engine

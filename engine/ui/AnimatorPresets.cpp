@@ -1,0 +1,33 @@
+#include "engine/ui/AnimatorPresets.h"
+
+#include <memory>
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/FadeClip.h"
+#include "engine/ui/HoldClip.h"
+#include "engine/ui/PulseClip.h"
+
+namespace engine::ui {
+
+void AnimatorPresets::Pulse(Animator& animator, const std::string& trigger) {
+    animator.AddState("Idle", std::make_unique<HoldClip>());
+    animator.AddState("Pulse", std::make_unique<PulseClip>(kPulseSeconds, kPulsePeak), "Idle");
+    animator.AddTransition(trigger, "Pulse");
+}
+
+void AnimatorPresets::Closable(Animator& animator, const std::string& trigger) {
+    animator.AddState("Show", std::make_unique<HoldClip>());
+    animator.AddState("Close", std::make_unique<FadeClip>(kCloseSeconds));
+    animator.AddTransition(trigger, "Close");
+}
+
+void AnimatorPresets::TutorialHand(Animator& animator) {
+    animator.AddState("Idle", std::make_unique<HoldClip>());
+    animator.AddState("Tap", std::make_unique<PulseClip>(0.6f, 0.8f, true));
+    animator.AddState("Open", std::make_unique<PulseClip>(1.2f, 1.15f, true));
+    for (const char* name : {"Tap", "Open", "Idle"}) {
+        animator.AddTransition(name, name);
+    }
+}
+
+}  // namespace engine::ui

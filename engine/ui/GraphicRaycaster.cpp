@@ -1,0 +1,22 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+const Graphic* GraphicRaycaster::TopmostAt(const Scene& scene, Vector2 screenPoint) {
+    const DrawList list(scene);
+    const std::vector<const Graphic*> drawn = list.ScreenGraphics();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        const Graphic* g = *it;
+        if (g->TakesTaps() && g->ContainsScreenPoint(screenPoint, nullptr)) {
+            return g;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine::ui

@@ -20,7 +20,7 @@ enum class TweenResult { Completed, Killed };
 // One running animation of a value over time, made by the TweenManager. It completes (end value
 // applied, OnComplete raised, awaiters resumed) in the tween step of the first tick at or past
 // its start plus its duration, or is killed without completing.
-class Tween {
+class Tween : public std::enable_shared_from_this<Tween> {
   public:
     bool IsActive() const { return state_ == State::Running; }
     bool IsCompleted() const { return state_ == State::Completed; }
@@ -55,6 +55,9 @@ class Tween {
       private:
         std::shared_ptr<Tween> tween_;
     };
+
+    // `co_await *tween` (or a tween's setter chain) waits for it like `co_await tweenPtr`.
+    Awaiter operator co_await() { return Awaiter(shared_from_this()); }
 
   private:
     friend class TweenManager;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/board/BaseBlockerItem.h"
+
+namespace game {
+
+class BoxH1BlockerItem : public BaseBlockerItem {
+  public:
+    engine::Task<void> DamageAnimation() override;
+};
+
+}  // namespace game

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/scene/BasketPictures.h"
 #include "app/scene/BoardLayout.h"
 #include "app/scene/PictureDrawing.h"
 #include "engine/render/Image.h"
@@ -479,6 +480,15 @@ BoardLooks::BoardLooks(engine::PictureGlyphs& glyphs) {
             static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
         effects_[i] = Sprite("Effect " + std::to_string(i), std::move(picture), {aspect, 1.0f});
     }
+    const Image back = BasketPictures::Back();
+    const Image front = BasketPictures::Front();
+    basketBacks_[0] = Make("Basket back", back);
+    basketBacks_[1] = Make("Basket back locked", BasketPictures::Greyed(back));
+    basketFronts_[0] = Make("Basket front", front);
+    basketFronts_[1] = Make("Basket front locked", BasketPictures::Greyed(front));
+    basketGlow_ = Make("Basket glow", BasketPictures::Glow());
+    priceTag_ = Make("Price tag", BasketPictures::PriceTag());
+    basketLock_ = Make("Basket lock", BasketPictures::Lock());
 }
 
 const Sprite& BoardLooks::Fruit(int kind, int grade) const {
@@ -535,6 +545,26 @@ const Sprite& BoardLooks::BlenderArm() const {
 
 const Sprite& BoardLooks::EffectSprite(Effect effect) const {
     return effects_.at(static_cast<std::size_t>(effect));
+}
+
+const Sprite& BoardLooks::BasketBack(bool forLater) const {
+    return basketBacks_[forLater ? 1 : 0];
+}
+
+const Sprite& BoardLooks::BasketFront(bool forLater) const {
+    return basketFronts_[forLater ? 1 : 0];
+}
+
+const Sprite& BoardLooks::BasketGlow() const {
+    return basketGlow_;
+}
+
+const Sprite& BoardLooks::PriceTag() const {
+    return priceTag_;
+}
+
+const Sprite& BoardLooks::BasketLock() const {
+    return basketLock_;
 }
 
 }  // namespace app::scene

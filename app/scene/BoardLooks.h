@@ -67,6 +67,16 @@ class BoardLooks {
     const engine::Sprite& BlenderArm() const;
     const engine::Sprite& EffectSprite(Effect effect) const;
 
+    // The two halves of a basket, centred on its root: the back under the fruit it holds, the
+    // front over them. `forLater`: greyed, for a basket on sale only after others are bought.
+    const engine::Sprite& BasketBack(bool forLater) const;
+    const engine::Sprite& BasketFront(bool forLater) const;
+    // The dressings of the sale states: the halo and the price tag of a basket on sale now,
+    // the padlock of one on sale later.
+    const engine::Sprite& BasketGlow() const;
+    const engine::Sprite& PriceTag() const;
+    const engine::Sprite& BasketLock() const;
+
   private:
     std::array<std::array<engine::Sprite, game::kTopGrade>, game::kFruitKindCount> fruit_;
     std::array<engine::Color, game::kFruitKindCount> kindColors_;
@@ -81,6 +91,11 @@ class BoardLooks {
     std::array<engine::Sprite, 2> jelly_;
     engine::Sprite blenderArm_;
     std::array<engine::Sprite, kEffectCount> effects_;
+    std::array<engine::Sprite, 2> basketBacks_;
+    std::array<engine::Sprite, 2> basketFronts_;
+    engine::Sprite basketGlow_;
+    engine::Sprite priceTag_;
+    engine::Sprite basketLock_;
 };
 
 }  // namespace app::scene

@@ -73,6 +73,7 @@ BoardSceneParts BoardScene::Build(engine::Scene& scene, const BoardTemplates& te
     parts.ice = templates.Blocker(game::BlockerType::Ice);
     parts.chain = templates.Blocker(game::BlockerType::Chain);
     parts.gelatin = templates.Blocker(game::BlockerType::Gelatin);
+    parts.basketItem = templates.Basket();
 
     // The tile is a scene component of the game's composition: one copy lives in the scene.
     engine::GameObject& tile = scene.Instantiate(parts.gridBgItemTemplate);

@@ -30,6 +30,7 @@ struct BoardSceneParts {
     engine::Template cellItem;
     engine::Template gridBgItemTemplate;
     engine::Template boxH4, boxH3, boxH2, boxH1, ice, chain, gelatin;
+    engine::Template basketItem;
 };
 
 }  // namespace app::scene

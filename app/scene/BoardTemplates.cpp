@@ -14,9 +14,11 @@
 #include "engine/input/Selectable.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TutorialHighlight.h"
+#include "game/board/BasketItem.h"
 #include "game/board/BlenderAnimation.h"
 #include "game/board/BoxH1BlockerItem.h"
 #include "game/board/BoxH2BlockerItem.h"
@@ -99,6 +101,14 @@ void Tappable(GameObject& root, engine::ui::TutorialHighlight*& focus) {
     focus->SetEnabled(false);
     root.AddComponent<engine::BoxCollider>().SetSize({1.0f, 1.0f});
     root.AddComponent<engine::Selectable>();
+}
+
+// The basket itself, in the owned colours or greyed: its back under the fruit, its front over.
+GameObject& BasketLook(GameObject& root, const char* name, const BoardLooks& looks, bool forLater) {
+    GameObject& look = root.scene().CreateObject(name, &root);
+    Picture(look, "Back", looks.BasketBack(forLater), kBasketBackOrder);
+    Picture(look, "Front", looks.BasketFront(forLater), kBasketFrontOrder);
+    return look;
 }
 
 template <class Kind>
@@ -267,6 +277,54 @@ Template BoardTemplates::BackgroundTile() const {
             }};
 }
 
+Template BoardTemplates::Basket() const {
+    return {"BasketItem", [looks = looks_](GameObject& root) {
+                auto& view = root.AddComponent<game::BasketItem>();
+                view._tutorialFocus = &root.AddComponent<engine::ui::TutorialHighlight>();
+                view._tutorialFocus->SetEnabled(false);
+                view._boxCollider = &root.AddComponent<engine::BoxCollider>();
+                view._boxCollider->SetSize({kBasketWidth, kBasketHeight});
+                view._boxCollider->SetEnabled(false);
+                view._selectableByFinger = &root.AddComponent<engine::Selectable>();
+                view._selectableByFinger->SetEnabled(false);
+
+                view._buyObject = &BasketLook(root, "Buy", *looks, false);
+
+                // On sale now: the basket in a warm halo, its price on a tag across the front.
+                GameObject& sellOn = root.scene().CreateObject("SellOn", &root);
+                Picture(sellOn, "Glow", looks->BasketGlow(), kBasketBackOrder);
+                GameObject& basket = BasketLook(sellOn, "Basket", *looks, false);
+                Picture(basket, "Tag", looks->PriceTag(), kBasketTagOrder)
+                    .gameObject()
+                    .SetLocalPosition(kPriceTagAt);
+                GameObject& price = root.scene().CreateObject("Price", &basket);
+                price.SetLocalPosition(kPriceTextAt);
+                view._priceText = &price.AddComponent<engine::WorldText>();
+                view._priceText->SetHeight(kPriceTextHeight);
+                view._priceText->SetBold(true);
+                view._priceText->SetColor(engine::Color::FromRgb(0x6a3c0e));
+                view._priceText->SetSortingOrder(kBasketPriceOrder);
+                view._sellOnObject = &sellOn;
+
+                // On sale later: greyed and locked.
+                GameObject& sellOff = BasketLook(root, "SellOff", *looks, true);
+                Picture(sellOff, "Lock", looks->BasketLock(), kBasketTagOrder)
+                    .gameObject()
+                    .SetLocalPosition(kBasketLockAt);
+                view._sellOFFObject = &sellOff;
+                sellOn.SetActive(false);
+                sellOff.SetActive(false);
+
+                for (int i = 0; i < kBasketSlotCount; ++i) {
+                    GameObject& slot =
+                        root.scene().CreateObject("Slot " + std::to_string(i), &root);
+                    slot.SetLocalPosition(kBasketSlots[i]);
+                    slot.SetLocalScale(engine::Vector3::One() * kBasketSlotScale);
+                    view.ItemPositions.emplace_back(slot);
+                }
+            }};
+}
+
 Template BoardTemplates::MergeParticle(int kind) const {
     const Color c = looks_->KindColor(kind);
     const Color light =
@@ -304,16 +362,28 @@ Template BoardTemplates::BombParticle() const {
 }
 
 Template BoardTemplates::BasketCompleteParticle() const {
-    ParticleSettings stars =
-        Burst(looks_->EffectSprite(Effect::Star), 12, Colors({0xffd23f, 0xffe98a, 0xffffff}),
-              {0.5f, 0.8f}, {1.5f, 3.5f}, {0.2f, 0.38f});
-    stars.gravity = {0.0f, -3.0f, 0.0f};
-    stars.spin = {-240.0f, 240.0f};
+    // Gold stars thrown up out of the whole basket, a warm flash and a twinkle over it.
+    ParticleSettings stars = Burst(looks_->EffectSprite(Effect::Star), 18,
+                                   Colors({0xffc21a, 0xffd23f, 0xffe066, 0xfff3b0}), {0.7f, 1.1f},
+                                   {3.0f, 6.0f}, {0.3f, 0.48f});
+    stars.direction = 90.0f;
+    stars.spread = 200.0f;
+    stars.radius = 0.45f;
+    stars.gravity = {0.0f, -8.0f, 0.0f};
+    stars.spin = {-300.0f, 300.0f};
+    stars.endSize = 0.6f;
+    ParticleSettings flash =
+        Burst(looks_->EffectSprite(Effect::Flash), 1, Colors({0xfff3b0}, 0.85f), {0.35f, 0.35f},
+              {0.0f, 0.0f}, {1.6f, 1.6f});
+    flash.gravity = {};
+    flash.endSize = 1.5f;
     ParticleSettings sparks =
-        Burst(looks_->EffectSprite(Effect::Spark), 8, Colors({0xffffff, 0xfff3b0}), {0.3f, 0.5f},
-              {0.6f, 2.0f}, {0.25f, 0.4f});
+        Burst(looks_->EffectSprite(Effect::Spark), 12, Colors({0xffffff, 0xfff3b0}), {0.3f, 0.6f},
+              {0.3f, 1.5f}, {0.25f, 0.42f});
     sparks.gravity = {};
-    return MakeEffect("BasketCompleteParticle", {stars, sparks});
+    sparks.radius = 0.6f;
+    sparks.spin = {-180.0f, 180.0f};
+    return MakeEffect("BasketCompleteParticle", {stars, flash, sparks});
 }
 
 Template BoardTemplates::IceBreakParticle() const {

@@ -33,6 +33,10 @@ class BoardTemplates {
     engine::Template FruitItem() const;
     engine::Template Blocker(game::BlockerType type) const;
     engine::Template BackgroundTile() const;
+    // A woven basket beside the board: kBasketSlotCount slot anchors, a look per sale state
+    // (owned; on sale now, with its price; on sale later, greyed and locked), a tap target the
+    // basket's size, a selectable and a highlight. Built showing the owned look, untappable.
+    engine::Template Basket() const;
 
     engine::Template MergeParticle(int kind) const;
     engine::Template BombParticle() const;

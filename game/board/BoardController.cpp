@@ -727,6 +727,161 @@ engine::Task<void> BoardController::BlenderTask(std::shared_ptr<CellItemModel> v
     co_await _scheduler->Delay(waitTime);
 }
 
+// --- boosters ------------------------------------------------------------------------------
+
+engine::Task<void> BoardController::SortBoard() {
+    Feel(PlaySound::Sort, HapticPreset::MediumImpact);
+    co_await _scheduler->WaitUntil([this] { return IsLevelRunning(); });
+
+    Cells& cells = _cellItemModels();
+    std::vector<std::pair<int, Cells>> groups;
+    for (const auto& cell : cells) {
+        if (cell->IsLock || cell->IsEmpty) {
+            continue;
+        }
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&cell](const auto& g) { return g.first == cell->CellType; });
+        if (it == groups.end()) {
+            groups.push_back({cell->CellType, {cell}});
+        } else {
+            it->second.push_back(cell);
+        }
+    }
+    Cells sortedModelList;
+    for (auto& [kind, group] : groups) {
+        std::stable_sort(group.begin(), group.end(),
+                         [](const auto& a, const auto& b) { return a->CellValue < b->CellValue; });
+        for (const auto& cell : group) {
+            cell->GridAddress = {-1.0f, -1.0f};
+            sortedModelList.push_back(cell);
+        }
+    }
+
+    std::vector<engine::Task<void>> tasks;
+    int t = 0;
+    auto deneme = [&](int i, int j) {
+        const engine::Vector2 at{static_cast<float>(i), static_cast<float>(j)};
+        const bool held = std::any_of(cells.begin(), cells.end(),
+                                      [&at](const auto& c) { return c->GridAddress == at; });
+        if (held || t >= static_cast<int>(sortedModelList.size())) {
+            return;
+        }
+        const auto& cell = sortedModelList[static_cast<std::size_t>(t)];
+        cell->GridAddress = at;
+        tasks.push_back(cell->SetItemSortPosition(static_cast<float>(t) * 0.015f));
+        ++t;
+    };
+    for (int i = 0; i < _rowCount; ++i) {
+        if (i % 2 == 0) {
+            for (int j = 0; j < _columnCount; ++j) {
+                deneme(i, j);
+            }
+        } else {
+            for (int j = _columnCount - 1; j >= 0; --j) {
+                deneme(i, j);
+            }
+        }
+    }
+    // Every column stays bottom row first, as the fall needs.
+    std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+        return a->GridAddress.Magnitude() < b->GridAddress.Magnitude();
+    });
+    co_await engine::WhenAll(std::move(tasks));
+    _sortUsedEventPublisher->Publish(SortUsedEvent{});
+}
+
+engine::Task<void> BoardController::HammerTap(std::shared_ptr<CellItemModel> model) {
+    Feel(PlaySound::Hammer, HapticPreset::MediumImpact);
+    if (!model->IsLock) {
+        model->ClearModel();
+    } else if (model->BlockerItemModel) {
+        // A locked cell without a blocker (only a bad file makes one) is left as it is.
+        co_await model->BlockerItemModel->TakeDamage(1);
+    }
+    FallControl();
+    _hammerUsedEventPublisher->Publish(HammerUsedEvent{});
+}
+
+engine::Task<void> BoardController::HammerTap(engine::Handle<BaseBlockerItem> model) {
+    Feel(PlaySound::Hammer, HapticPreset::MediumImpact);
+    if (BaseBlockerItem* view = model.Get()) {
+        auto keep = view->shared_from_this();
+        co_await view->TakeDamage(1);
+    }
+    FallControl();
+    _hammerUsedEventPublisher->Publish(HammerUsedEvent{});
+    if (_gameModel->Tutorial() == 504) {
+        _gameModel->SetTutorial(505);
+    }
+}
+
+int BoardController::SwapTarget(int tappedKind) {
+    std::vector<GoalFruitData> open = _goalFruitCounts();
+    for (const auto& tally : _currentFruitMergeCounts()) {
+        auto it = std::find_if(open.begin(), open.end(), [&tally](const GoalFruitData& g) {
+            return g.FruitType == tally.FruitType;
+        });
+        if (it != open.end() && tally.FruitCount >= it->FruitCount) {
+            open.erase(it);
+        }
+    }
+    if (_goalFruitCounts().empty() || open.empty()) {
+        std::vector<int> kinds = UseableTypes();
+        auto it = std::find(kinds.begin(), kinds.end(), tappedKind);
+        if (it != kinds.end()) {
+            kinds.erase(it);
+        }
+        if (kinds.empty()) {
+            return tappedKind;  // nothing else to draw: the kind stays
+        }
+        return kinds[static_cast<std::size_t>(_random->Int(0, static_cast<int>(kinds.size())))];
+    }
+    // What a goal still wants; a goal whose kind has no tally wants its whole count.
+    auto deneme = [this](int kind) {
+        int wanted = 0;
+        for (const auto& g : _goalFruitCounts()) {
+            if (g.FruitType == kind) {
+                wanted = g.FruitCount;
+                break;
+            }
+        }
+        for (const auto& t : _currentFruitMergeCounts()) {
+            if (t.FruitType == kind) {
+                return wanted - t.FruitCount;
+            }
+        }
+        return wanted;
+    };
+    std::stable_sort(open.begin(), open.end(),
+                     [&deneme](const GoalFruitData& a, const GoalFruitData& b) {
+                         return deneme(a.FruitType) < deneme(b.FruitType);
+                     });
+    std::reverse(open.begin(), open.end());
+    if (open.size() >= 2 && open.front().FruitType == tappedKind) {
+        return open[1].FruitType;
+    }
+    return open.front().FruitType;
+}
+
+engine::Task<void> BoardController::SwapFruitTap(std::shared_ptr<CellItemModel> cellItemModel) {
+    Feel(PlaySound::Swap, HapticPreset::MediumImpact);
+    if (_gameModel->Tutorial() == 804) {
+        _gameModel->SetTutorial(805);
+    }
+    const int tapped = cellItemModel->CellType;
+    const int target = SwapTarget(tapped);
+    std::vector<engine::Task<void>> tasks;
+    int k = 0;
+    for (const auto& cell : Cells(_cellItemModels())) {
+        if (cell->CellType == tapped) {
+            tasks.push_back(cell->SetItemTypeSwap(target, static_cast<float>(k) * 0.015f));
+            ++k;
+        }
+    }
+    co_await engine::WhenAll(std::move(tasks));
+    _swapFruitUsedEventPublisher->Publish(SwapFruitUsedEvent{});
+}
+
 // --- level end -----------------------------------------------------------------------------
 
 void BoardController::LevelEndControl() {

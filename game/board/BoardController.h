@@ -104,6 +104,15 @@ class BoardController : public qv::drux::framework::BaseSubscribable {
     void GetLevelEndGroup(const std::shared_ptr<CellItemModel>& model, Cells& list);
     void GetMaxLevelGroups();
 
+    // Boosters. The sort re-arranges every free item by kind and grade along a snake from the
+    // bottom-left corner once the board runs; the hammer removes a fruit or hits a blocker;
+    // the swap turns every item of the tapped kind into the kind the goals need most. Each
+    // gives its feedback, acts, and publishes its used message.
+    engine::Task<void> SortBoard();
+    engine::Task<void> HammerTap(std::shared_ptr<CellItemModel> model);
+    engine::Task<void> HammerTap(engine::Handle<BaseBlockerItem> model);
+    engine::Task<void> SwapFruitTap(std::shared_ptr<CellItemModel> cellItemModel);
+
     // The board creator's lists (empty ones when there is none).
     Cells& _cellItemModels();
     std::vector<GoalFruitData>& _currentFruitMergeCounts();
@@ -138,6 +147,7 @@ class BoardController : public qv::drux::framework::BaseSubscribable {
     int GetRandomValue();
     const std::vector<int>& DummyValues() const;
     const std::vector<int>& UseableTypes() const;
+    int SwapTarget(int tappedKind);
 
     BoardCreator* _boardCreator = nullptr;
     engine::IPublisher<CloseFailRestartEvent>* _closeFailRestartEventPublisher = nullptr;

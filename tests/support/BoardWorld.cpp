@@ -14,6 +14,7 @@
 #include "framework/pool/ObjectSpawnService.h"
 #include "game/board/BaseBlockerItem.h"
 #include "game/board/BasketContainer.h"
+#include "game/board/BasketItem.h"
 #include "game/board/BoxH1BlockerItem.h"
 #include "game/board/BoxH2BlockerItem.h"
 #include "game/board/BoxH3BlockerItem.h"
@@ -96,12 +97,17 @@ BoardWorld::BoardWorld(int randomSeed)
     Spawner<game::IceBlockerItem, game::BlockerItemModel>(b, parts_.ice);
     Spawner<game::ChainBlockerItem, game::BlockerItemModel>(b, parts_.chain);
     Spawner<game::GelatinBlockerItem, game::BlockerItemModel>(b, parts_.gelatin);
+    Spawner<game::BasketItem, game::BasketItemModel>(b, parts_.basketItem);
 
     b.RegisterInstance<game::IGoalCompletion>(goals);
     b.Register<game::BoardCreator>(Lifetime::Singleton);
     b.Register<game::BoardController>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
     b.Register<game::GameModel>(Lifetime::Singleton);
+    b.Register<game::BasketCreator>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
+    b.Register<game::BasketController>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
     container_ = b.Build(&loop_.scene());
+    basketCreator_ = &container_->Resolve<game::BasketCreator>();
+    basketController_ = &container_->Resolve<game::BasketController>();
     creator_ = &container_->Resolve<game::BoardCreator>();
     model_ = &container_->Resolve<game::GameModel>();
     controller_ = &container_->Resolve<game::BoardController>();
@@ -111,6 +117,24 @@ BoardWorld::BoardWorld(int randomSeed)
         [this](const game::GoalFruitChangedEvent& e) { goals.OnFruit(e); });
     container_->Resolve<engine::ISubscriber<game::GoalBlockerChangedEvent>>().Subscribe(
         [this](const game::GoalBlockerChangedEvent& e) { goals.OnBlocker(e); });
+    container_->Resolve<engine::ISubscriber<game::SortUsedEvent>>().Subscribe(
+        [this](const game::SortUsedEvent&) {
+            if (mode_ == Mode::Sort) {
+                mode_ = Mode::None;
+            }
+        });
+    container_->Resolve<engine::ISubscriber<game::HammerUsedEvent>>().Subscribe(
+        [this](const game::HammerUsedEvent&) {
+            if (mode_ == Mode::Hammer) {
+                mode_ = Mode::None;
+            }
+        });
+    container_->Resolve<engine::ISubscriber<game::SwapFruitUsedEvent>>().Subscribe(
+        [this](const game::SwapFruitUsedEvent&) {
+            if (mode_ == Mode::Swap) {
+                mode_ = Mode::None;
+            }
+        });
 }
 
 BoardWorld::~BoardWorld() {
@@ -126,8 +150,11 @@ void BoardWorld::Load(std::shared_ptr<game::WrapperLevelData> level) {
     goals.SetLevel(*level);
     random_.InitState(level->SeedID);
     Hook();
+    mode_ = Mode::None;
     creator_->CreateBoard(level);
     controller_->LoadLevel(level);
+    basketCreator_->CreateLevel(level);
+    basketController_->LoadLevel(level);
     model_->SetMoveCount(level->MoveCount);
 }
 
@@ -147,6 +174,8 @@ void BoardWorld::Teardown() {
     Unhook();
     controller_->DestroyLevel();
     creator_->DestroyBoard();
+    basketCreator_->DestroyLevel();
+    basketController_->DestroyLevel();
 }
 
 void BoardWorld::Hook() {
@@ -177,19 +206,97 @@ void BoardWorld::NoMerge() {
 
 bool BoardWorld::Tap(int row, int column) {
     engine::Scheduler::Enter entered(loop_.scheduler());
-    if (!controller_->IsLevelRunning()) {
+    if (mode_ == Mode::Sort || !controller_->IsLevelRunning()) {
         return false;
     }
     auto cell = At(row, column);
     if (!cell) {
         return false;
     }
+    game::BaseBlockerItem* blocker = nullptr;
+    if (cell->BlockerItemModel) {
+        blocker = cell->BlockerItemModel->Item.Get();
+        if (blocker != nullptr && !blocker->gameObject().ActiveInHierarchy()) {
+            blocker = nullptr;
+        }
+    }
     game::CellItem* view = cell->Item.Get();
-    if (view == nullptr || !view->gameObject().ActiveInHierarchy()) {
+    if (view != nullptr && !view->gameObject().ActiveInHierarchy()) {
+        view = nullptr;
+    }
+    if (blocker != nullptr) {
+        if (mode_ == Mode::Hammer) {
+            controller_->HammerTap(engine::Handle<game::BaseBlockerItem>(blocker));
+            return true;
+        }
+        return false;  // a blocker is no item: no swap, no merge
+    }
+    if (view == nullptr) {
         return false;
     }
-    controller_->FingerTap(view->ItemModel());
+    switch (mode_) {
+        case Mode::Hammer:
+            controller_->HammerTap(view->ItemModel());
+            break;
+        case Mode::Swap:
+            controller_->SwapFruitTap(view->ItemModel());
+            break;
+        default:
+            controller_->FingerTap(view->ItemModel());
+            break;
+    }
     return true;
+}
+
+bool BoardWorld::TapBasket(std::size_t index) {
+    engine::Scheduler::Enter entered(loop_.scheduler());
+    if (mode_ == Mode::Sort || !controller_->IsLevelRunning()) {
+        return false;
+    }
+    auto& baskets = basketCreator_->BasketItemModels();
+    if (index >= baskets.size()) {
+        return false;
+    }
+    game::BasketItem* view = baskets[index]->Item.Get();
+    if (view == nullptr || baskets[index]->BasketMoodEnum != game::BasketMoodEnum::SellOn ||
+        mode_ != Mode::None) {
+        return false;
+    }
+    basketCreator_->BuyBasket(view);
+    return true;
+}
+
+void BoardWorld::ClickSort() {
+    engine::Scheduler::Enter entered(loop_.scheduler());
+    controller_->SortBoard();
+    mode_ = Mode::Sort;
+}
+
+void BoardWorld::ArmHammer() {
+    mode_ = Mode::Hammer;
+}
+
+void BoardWorld::ArmSwap() {
+    mode_ = Mode::Swap;
+}
+
+void BoardWorld::RandomAction(engine::Random& tapper) {
+    const int roll = tapper.Int(0, 100);
+    if (roll < 4 && mode_ == Mode::None) {
+        ArmHammer();
+    } else if (roll < 8 && mode_ == Mode::None) {
+        ArmSwap();
+    } else if (roll < 10 && mode_ == Mode::None) {
+        ClickSort();
+        return;
+    } else if (roll < 14) {
+        auto& baskets = basketCreator_->BasketItemModels();
+        if (!baskets.empty()) {
+            TapBasket(static_cast<std::size_t>(tapper.Int(0, static_cast<int>(baskets.size()))));
+        }
+        return;
+    }
+    RandomTap(tapper);
 }
 
 bool BoardWorld::RandomTap(engine::Random& tapper) {

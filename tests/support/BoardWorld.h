@@ -16,6 +16,8 @@
 #include "engine/scene/Template.h"
 #include "engine/sdk/Application.h"
 #include "engine/time/FrameLoop.h"
+#include "game/board/BasketController.h"
+#include "game/board/BasketCreator.h"
 #include "game/board/BoardController.h"
 #include "game/board/BoardCreator.h"
 #include "game/state/GameEvents.h"
@@ -67,12 +69,26 @@ class BoardWorld {
     // Ticks until no routine of the level waits (at most `limit` seconds); false on timeout.
     bool RunUntilIdle(double limit = 10.0, double dt = engine::FrameLoop::kDefaultStep);
 
-    // A tap on the cell at (row, column), routed as the tap router routes it with no booster
-    // armed: dropped while the board is not running; an item goes to FingerTap. False when
-    // the tap reached nothing.
+    // A tap on the cell at (row, column), routed as the tap router routes it: dropped while
+    // the sort runs or the board is not running; what lies under the finger is the blocker's
+    // view where a blocker covers the cell, else the item. With the hammer armed both get the
+    // hammer, with the swap armed an item gets the swap, with nothing armed an item goes to
+    // FingerTap. False when the tap reached nothing.
     bool Tap(int row, int column);
+    // A tap on the listed basket at that index: a basket for sale now is bought when nothing
+    // is armed. False when the tap reached nothing.
+    bool TapBasket(std::size_t index);
+    // The booster buttons: the sort starts at once and drops taps until it is used; the
+    // hammer and the swap wait for a tap. A click leaves only its own mode on.
+    void ClickSort();
+    void ArmHammer();
+    void ArmSwap();
+    enum class Mode { None, Sort, Hammer, Swap };
+    Mode Armed() const { return mode_; }
     // A tap on a random cell of the board, from the tapper's own generator.
     bool RandomTap(engine::Random& tapper);
+    // A random action: mostly taps, sometimes a booster (then a tap) or a basket purchase.
+    void RandomAction(engine::Random& tapper);
 
     // A hash of what the board shows and guards: kinds, grades, emptiness, locks, busy flags,
     // blockers and their hit points, in cell-list order.
@@ -89,6 +105,8 @@ class BoardWorld {
     game::BoardCreator& Creator() { return *creator_; }
     game::GameModel& Model() { return *model_; }
     game::BoardController& Controller() { return *controller_; }
+    game::BasketCreator& Baskets() { return *basketCreator_; }
+    game::BasketController& BasketRules() { return *basketController_; }
     ScriptedRandom& RandomGenerator() { return random_; }
     engine::MemorySettings& Settings() { return settings_; }
     const BoardSceneParts& Parts() const { return parts_; }
@@ -136,7 +154,10 @@ class BoardWorld {
     game::BoardCreator* creator_ = nullptr;
     game::GameModel* model_ = nullptr;
     game::BoardController* controller_ = nullptr;
+    game::BasketCreator* basketCreator_ = nullptr;
+    game::BasketController* basketController_ = nullptr;
     std::shared_ptr<engine::TaskScope> scope_;
+    Mode mode_ = Mode::None;
     // Routines started from a test between ticks join this world's scopes; the calls into
     // the game enter it again, so two worlds can run side by side.
     engine::Scheduler::Enter entered_;

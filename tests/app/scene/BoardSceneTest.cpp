@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -21,10 +22,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PictureGlyphs.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/time/FrameLoop.h"
 #include "framework/composition/DruxLifeTimeExtensions.h"
 #include "framework/pool/ObjectSpawnService.h"
 #include "game/board/BaseBlockerItem.h"
+#include "game/board/BasketContainer.h"
+#include "game/board/BasketItem.h"
+#include "game/board/BasketItemModel.h"
 #include "game/board/BoardCreator.h"
 #include "game/board/BoxH1BlockerItem.h"
 #include "game/board/BoxH2BlockerItem.h"
@@ -77,7 +82,7 @@ TEST(BoardSceneTest, BuildsTheBoardsPartOfTheScene) {
 
     for (const engine::Template* t : std::vector<const engine::Template*>{
              &parts.cellItem, &parts.gridBgItemTemplate, &parts.boxH4, &parts.boxH3, &parts.boxH2,
-             &parts.boxH1, &parts.ice, &parts.chain, &parts.gelatin,
+             &parts.boxH1, &parts.ice, &parts.chain, &parts.gelatin, &parts.basketItem,
              &parts.particleContainer->_blenderAnimation, &parts.particleContainer->BombParticle}) {
         EXPECT_TRUE(*t) << t->name;
     }
@@ -184,6 +189,7 @@ class Board {
         Spawner<game::IceBlockerItem, game::BlockerItemModel>(b, parts.ice);
         Spawner<game::ChainBlockerItem, game::BlockerItemModel>(b, parts.chain);
         Spawner<game::GelatinBlockerItem, game::BlockerItemModel>(b, parts.gelatin);
+        Spawner<game::BasketItem, game::BasketItemModel>(b, parts.basketItem);
         b.Register<game::BoardCreator>(engine::Lifetime::Singleton);
         container_ = b.Build(&loop.scene());
         creator = &container_->Resolve<game::BoardCreator>();
@@ -214,17 +220,52 @@ class Board {
 
     // The screen pixels of the middle of a cell (row, column).
     std::vector<Color> Cell(int row, int column) const {
-        const Vector3 c = parts.camera->WorldToScreenPoint(
-            {static_cast<float>(column), static_cast<float>(row), 0.0f});
-        const int half = static_cast<int>(app::scene::kPixelsPerUnit * 0.4f);
+        return Area({static_cast<float>(column), static_cast<float>(row), 0.0f}, {0.4f, 0.4f});
+    }
+
+    // The screen pixels of a world rectangle, given by its centre and half its size.
+    std::vector<Color> Area(Vector3 centre, engine::Vector2 half) const {
+        const Vector3 c = parts.camera->WorldToScreenPoint(centre);
+        const int hx = static_cast<int>(app::scene::kPixelsPerUnit * half.x);
+        const int hy = static_cast<int>(app::scene::kPixelsPerUnit * half.y);
         std::vector<Color> out;
-        for (int y = -half; y < half; ++y) {
-            for (int x = -half; x < half; ++x) {
+        for (int y = -hy; y < hy; ++y) {
+            for (int x = -hx; x < hx; ++x) {
                 out.push_back(
                     renderer.ReadPixel(static_cast<int>(c.x) + x, static_cast<int>(c.y) + y));
             }
         }
         return out;
+    }
+
+    // A basket view in its slot beside the board, bound to a model in that sale state.
+    std::shared_ptr<game::BasketItemModel> AddBasket(int id, game::BasketMoodEnum mood, int price) {
+        auto model = std::make_shared<game::BasketItemModel>();
+        model->SetID(id);
+        model->BasketMoodEnum = mood;
+        model->Price = price;
+        auto& spawn = container_->Resolve<qv::drux::framework::spawner::SpawnFunction<
+            engine::GameObject, game::BasketItemModel, game::BasketItem>>();
+        spawn(&parts.basketContainer->gameObject(), model)
+            ->SetPosition({1.75f * static_cast<float>(id), 0.0f, 0.0f});
+        return model;
+    }
+
+    // Moves the fruit of a board cell into the basket, as the baskets take top-grade fruit.
+    void Pour(const std::shared_ptr<game::BasketItemModel>& basket, engine::Vector2 cell) {
+        std::shared_ptr<game::CellItemModel> old;
+        for (const auto& model : creator->CellItemModels()) {
+            if (model->GridAddress == cell) {
+                old = model;
+            }
+        }
+        ASSERT_NE(old, nullptr);
+        auto taken = std::make_shared<game::CellItemModel>();
+        taken->SetItem(old->Item.Get());
+        taken->SetValues(old->CellType, old->CellValue);
+        old->Item.Reset();
+        old->ClearModel();
+        basket->TakeModel(taken);
     }
 
     engine::FrameLoop loop;
@@ -395,6 +436,72 @@ TEST(BoardScreenshotTest, EveryHitShowsOnTheBlocker) {
     }
     for (const engine::ParticleSystem* s : left) {
         EXPECT_FALSE(s->settings.destroyWhenDone) << s->gameObject().Name() << " is left over";
+    }
+}
+
+// Baskets under the tallest board, one in each sale state, and owned ones holding fruit.
+TEST(BoardScreenshotTest, BasketsShowTheirSaleStateAndHoldTheirFruit) {
+    Board board;
+    board.Show(Showcase(false));
+    using Mood = game::BasketMoodEnum;
+    const auto full = board.AddBasket(0, Mood::Buy, 0);
+    board.AddBasket(1, Mood::Buy, 0);
+    const auto onSale = board.AddBasket(2, Mood::SellOn, 75);
+    board.AddBasket(3, Mood::SellOff, 150);
+    const auto started = board.AddBasket(4, Mood::Buy, 0);
+    for (const engine::Vector2 apple :
+         {engine::Vector2(7, 2), engine::Vector2(3, 7), engine::Vector2(0, 2)}) {
+        board.Pour(full, apple);
+    }
+    board.Pour(started, {7, 3});
+    // Past the fruit's way in.
+    board.loop.Run(1.2);
+    board.Draw();
+    board.Save("baskets.png");
+
+    const Vector3 row = board.parts.basketContainer->gameObject().Position();
+    auto basket = [&](int id) {
+        return board.Area(row + Vector3(1.75f * static_cast<float>(id), 0.0f, 0.0f),
+                          {app::scene::kBasketWidth * 0.5f, app::scene::kBasketHeight * 0.5f});
+    };
+    auto near = [](const std::vector<Color>& pixels, Color to) {
+        return static_cast<float>(std::count_if(
+                   pixels.begin(), pixels.end(),
+                   [to](Color c) {
+                       return std::abs(c.r - to.r) + std::abs(c.g - to.g) + std::abs(c.b - to.b) <
+                              0.15f;
+                   })) /
+               static_cast<float>(pixels.size());
+    };
+    EXPECT_EQ(near(board.Area(row + Vector3(0.875f, 0.0f, 0.0f), {0.04f, 0.5f}),
+                   app::scene::kBackgroundColor),
+              1.0f)
+        << "neighbouring baskets touch";
+    // The fruit sink in behind the near rim, which hides their feet.
+    auto rim = [&](int id) {
+        return board.Area(
+            row + Vector3(1.75f * static_cast<float>(id), app::scene::kBasketRimY - 0.03f, 0.0f),
+            {0.5f, 0.05f});
+    };
+    EXPECT_LT(Changed(rim(0), rim(1)), 0.01f);
+    // The price is written on its tag, in its own ink.
+    const engine::WorldText& price = *onSale->Item->_priceText;
+    EXPECT_EQ(price.GetText(), "75");
+    EXPECT_GT(near(board.Area(price.gameObject().Position(), {0.25f, 0.12f}), price.GetColor()),
+              0.1f);
+    struct Look {
+        const char* name;
+        std::vector<Color> pixels;
+    };
+    const Look looks[] = {{"full", basket(0)},
+                          {"owned", basket(1)},
+                          {"on sale", basket(2)},
+                          {"on sale later", basket(3)}};
+    for (std::size_t i = 0; i < std::size(looks); ++i) {
+        for (std::size_t j = i + 1; j < std::size(looks); ++j) {
+            EXPECT_GT(Changed(looks[i].pixels, looks[j].pixels), 0.15f)
+                << looks[i].name << " looks like " << looks[j].name;
+        }
     }
 }
 

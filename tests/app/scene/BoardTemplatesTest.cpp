@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -16,9 +17,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PictureGlyphs.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/TutorialHighlight.h"
+#include "game/board/BasketItem.h"
 #include "game/board/BlenderAnimation.h"
 #include "game/board/BoxH1BlockerItem.h"
 #include "game/board/BoxH2BlockerItem.h"
@@ -202,6 +205,81 @@ TEST_F(BoardTemplatesTest, BackgroundTilesMakeACheckerBehindTheFruit) {
     EXPECT_TRUE(CheckerTileRenderer::IsDark({4.0f, 7.0f, 0.2f}));
     EXPECT_FALSE(CheckerTileRenderer::IsDark({8.0f, 10.0f + 1e-4f, 0.2f}));
     EXPECT_TRUE(CheckerTileRenderer::IsDark({-1.0f, 0.0f, 0.2f}));
+}
+
+TEST_F(BoardTemplatesTest, BasketHoldsThreeFruitInsideItsWovenHalves) {
+    GameObject& root = Make(templates.Basket());
+    auto* view = root.GetComponent<game::BasketItem>();
+    ASSERT_NE(view, nullptr);
+
+    // Three slots, each taking a one-cell fruit shrunk to fit within the basket's width.
+    ASSERT_EQ(view->ItemPositions.size(), 3u);
+    for (std::size_t i = 0; i < view->ItemPositions.size(); ++i) {
+        const GameObject* slot = view->ItemPositions[i].Get();
+        ASSERT_NE(slot, nullptr) << i;
+        EXPECT_EQ(slot->Parent(), &root) << i;
+        const float scale = slot->LocalScale().x;
+        EXPECT_EQ(slot->LocalScale(), engine::Vector3::One() * scale) << i;
+        EXPECT_LT(scale, 0.7f) << i;
+        EXPECT_LE(std::abs(slot->LocalPosition().x) + scale * 0.5f, app::scene::kBasketWidth * 0.5f)
+            << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_GT(engine::Vector3::Distance(slot->LocalPosition(),
+                                                view->ItemPositions[j]->LocalPosition()),
+                      scale * 0.5f)
+                << i << " sits on " << j;
+        }
+    }
+
+    // Each sale state has its own look, and each look draws a back under the fruit the view
+    // puts into the basket and a front over them.
+    const GameObject* looks[] = {view->_buyObject, view->_sellOnObject, view->_sellOFFObject};
+    for (const GameObject* look : looks) {
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->Parent(), &root);
+        std::vector<engine::SpriteRenderer*> renderers;
+        look->CollectComponents(renderers);
+        bool behind = false;
+        bool before = false;
+        for (const engine::SpriteRenderer* r : renderers) {
+            behind = behind || r->SortingOrder() < app::scene::kBasketFruitOrder;
+            before = before || r->SortingOrder() > app::scene::kBasketFruitOrder;
+            EXPECT_LT(r->SortingOrder(), app::scene::kParticleOrder) << look->Name();
+        }
+        EXPECT_TRUE(behind) << look->Name();
+        EXPECT_TRUE(before) << look->Name();
+    }
+    EXPECT_NE(looks[0], looks[1]);
+    EXPECT_NE(looks[1], looks[2]);
+    EXPECT_NE(looks[0], looks[2]);
+    // Built as an owned basket until a model says otherwise.
+    EXPECT_TRUE(looks[0]->ActiveSelf());
+    EXPECT_FALSE(looks[1]->ActiveSelf());
+    EXPECT_FALSE(looks[2]->ActiveSelf());
+
+    // The price shows only with the look of a basket on sale now, over everything else of it.
+    ASSERT_NE(view->_priceText, nullptr);
+    EXPECT_TRUE(view->_priceText->gameObject().IsDescendantOf(*view->_sellOnObject));
+    std::vector<engine::SpriteRenderer*> sellOn;
+    view->_sellOnObject->CollectComponents(sellOn);
+    for (const engine::SpriteRenderer* r : sellOn) {
+        EXPECT_GT(view->_priceText->SortingOrder(), r->SortingOrder()) << r->gameObject().Name();
+    }
+    EXPECT_TRUE(view->_priceText->GetText().empty());
+
+    // Tapped anywhere on the basket, never on a neighbour 1.75 away; untappable until on sale.
+    ASSERT_NE(view->_boxCollider, nullptr);
+    EXPECT_EQ(&view->_boxCollider->gameObject(), &root);
+    EXPECT_GE(view->_boxCollider->Size().x, 1.4f);
+    EXPECT_LT(view->_boxCollider->Size().x, 1.75f);
+    EXPECT_GE(view->_boxCollider->Size().y, 1.0f);
+    EXPECT_FALSE(view->_boxCollider->Enabled());
+    ASSERT_NE(view->_selectableByFinger, nullptr);
+    EXPECT_EQ(&view->_selectableByFinger->gameObject(), &root);
+    EXPECT_FALSE(view->_selectableByFinger->Enabled());
+    ASSERT_NE(view->_tutorialFocus, nullptr);
+    EXPECT_EQ(&view->_tutorialFocus->gameObject(), &root);
+    EXPECT_FALSE(view->_tutorialFocus->Enabled());
 }
 
 TEST_F(BoardTemplatesTest, EveryEffectPlaysAtOnceAndRemovesItself) {

@@ -54,8 +54,12 @@ TEST(MergeTest, GroupsCombineByGradeAndSizeIntoTheTappedCellAndItsNearestMembers
     for (const Case& c : cases) {
         const std::string label = std::to_string(c.size) + " of grade " + std::to_string(c.grade);
         BoardWorld w;
-        w.LoadAndOpen(
-            LevelBuilder().Rows({Line(c.size, c.grade) + " B1"}).Moves(5).GoalFruit(0, 9).Build());
+        w.LoadAndOpen(LevelBuilder()
+                          .Rows({Line(c.size, c.grade) + " B1"})
+                          .Moves(5)
+                          .GoalFruit(0, 9)
+                          .Baskets(0)  // top grades stay on the board
+                          .Build());
         auto tapped = w.At(0, 0);
         ASSERT_TRUE(w.Tap(0, 0)) << label;
         EXPECT_EQ(w.Model().MoveCount(), 4) << label;
@@ -167,7 +171,7 @@ TEST(MergeTest, MovesAreSpentOnlyOnRealMerges) {
 
 TEST(MergeTest, TheMergeTimeline) {
     BoardWorld w;
-    w.LoadAndOpen(LevelBuilder().Rows({"A2 A2 A2 B1"}).Moves(1).GoalFruit(0, 9).Build());
+    w.LoadAndOpen(LevelBuilder().Rows({"A2 A2 A2 B1"}).Moves(1).GoalFruit(0, 9).Baskets(0).Build());
     auto tapped = w.At(0, 0);
     auto nearer = w.At(0, 1);
     auto farther = w.At(0, 2);

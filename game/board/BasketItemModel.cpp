@@ -98,6 +98,9 @@ engine::Task<void> BasketItemModel::TakeModel(std::shared_ptr<CellItemModel> new
     BasketItem* basket = Item.Get();
     if (basket != nullptr && CellItems.size() >= basket->ItemPositions.size()) {
         co_await view->Scheduler().Delay(kCompleteDelay);
+        if (!stillHeld()) {
+            co_return;
+        }
         OnComplete.Invoke(*this);
     }
 }

@@ -109,6 +109,7 @@ class HammerTest : public ::testing::Test {
 
 TEST_F(HammerTest, TheHammerRemovesAnyItemWithoutItsEffect) {
     auto tallies = w.Record<game::GoalFruitChangedEvent>();
+    w.Model().SetTutorial(504);  // only a hammer on a blocker moves this step on
     w.ArmHammer();
     ASSERT_TRUE(w.Tap(1, 1));  // the TNT goes without a blast
     EXPECT_TRUE(w.At(1, 1)->IsEmpty);
@@ -123,7 +124,7 @@ TEST_F(HammerTest, TheHammerRemovesAnyItemWithoutItsEffect) {
     EXPECT_TRUE(top->IsEmpty);
     w.RunUntilIdle();
     EXPECT_TRUE(tallies->empty());
-    EXPECT_EQ(w.Model().Tutorial(), -1);
+    EXPECT_EQ(w.Model().Tutorial(), 504);
 }
 
 TEST_F(HammerTest, TheHammerOnAChainedFruitHitsTheChainOnceAndLeavesTheFruit) {

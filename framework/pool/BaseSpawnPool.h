@@ -20,46 +20,19 @@ inline void PoolLog(const engine::GameObject* anchor, std::string_view line) {
     }
 }
 
-}  // namespace detail
-
-// Pools of views of one kind: BaseSpawnPool<TTransform, TItemData, TItem> makes its views under
-// a parent; BaseSpawnPool<TItemModel, TItem> at the top of the scene.
-template <class... Ts>
-class BaseSpawnPool;
-
-// A pool of views of one kind under one parent. A listed view is free exactly when its scene
-// object's own active flag is off. The pool owns the views it lists: an explicit Dispose
-// destroys them; destroying the pool without one leaves them in the scene.
-template <class TTransform, class TItemData, class TItem>
-class BaseSpawnPool<TTransform, TItemData, TItem> : public engine::IDisposable {
+// The list work both pool forms share. A listed view is free exactly when its scene object's
+// own active flag is off. The pool owns the views it lists: an explicit Dispose destroys them;
+// destroying the pool without one leaves them in the scene. The two forms differ only in how
+// a view is made and which object reaches the logger.
+template <class TItem, class TData>
+class PooledViews : public engine::IDisposable {
   public:
-    using SpawnFunc = std::function<TItem*(TTransform*, std::shared_ptr<TItemData>)>;
-
-    // Makes `poolSize` views without a model under `poolTarget`, each hidden.
-    BaseSpawnPool(SpawnFunc spawnFunc, int poolSize, TTransform* poolTarget, bool willGrow)
-        : _spawnFunc(std::move(spawnFunc)),
-          _poolTarget(poolTarget),
-          _target(poolTarget),
-          _poolSize(poolSize),
-          _willGrow(willGrow) {
-        for (int i = 0; i < poolSize; ++i) {
-            TItem* item = _spawnFunc(_poolTarget, nullptr);
-            item->SetActive(false);
-            _pooledItems.emplace_back(item);
-        }
-    }
-
-    ~BaseSpawnPool() override {
-        detail::PoolLog(_target.Get(), "in the destructor");
-        Dispose(false);
-    }
-
-    BaseSpawnPool(const BaseSpawnPool&) = delete;
-    BaseSpawnPool& operator=(const BaseSpawnPool&) = delete;
+    PooledViews(const PooledViews&) = delete;
+    PooledViews& operator=(const PooledViews&) = delete;
 
     // The first free view, re-initialised with the data and shown; else, when the pool may
     // grow or holds fewer than its size, a new one; else none.
-    TItem* GetItem(std::shared_ptr<TItemData> data) {
+    TItem* GetItem(std::shared_ptr<TData> data) {
         for (const auto& handle : _pooledItems) {
             TItem* item = handle.Get();
             if (item != nullptr && !item->gameObject().ActiveSelf()) {
@@ -71,7 +44,7 @@ class BaseSpawnPool<TTransform, TItemData, TItem> : public engine::IDisposable {
         if (!_willGrow && static_cast<int>(_pooledItems.size()) >= _poolSize) {
             return nullptr;
         }
-        TItem* item = _spawnFunc(_poolTarget, data);
+        TItem* item = SpawnView(data);
         item->ReInitialize(data);
         item->SetActive(true);
         _pooledItems.emplace_back(item);
@@ -106,108 +79,102 @@ class BaseSpawnPool<TTransform, TItemData, TItem> : public engine::IDisposable {
     const std::vector<engine::Handle<TItem>>& PooledItems() const { return _pooledItems; }
 
   protected:
-    void Dispose(bool explicitCall) {
-        if (_alreadyDisposed) {
-            return;
-        }
-        if (explicitCall) {
-            detail::PoolLog(_target.Get(), "Not in the destructor");
-            RemoveAllObjects();
-        }
-        _alreadyDisposed = true;
-    }
+    PooledViews(int poolSize, bool willGrow) : _poolSize(poolSize), _willGrow(willGrow) {}
 
-    SpawnFunc _spawnFunc;
-    std::vector<engine::Handle<TItem>> _pooledItems;
-    TTransform* _poolTarget;
-    engine::Handle<TTransform> _target;
-    int _poolSize;
-    bool _willGrow;
-    bool _alreadyDisposed = false;
-};
+    // A new view for growth (with the data) or for the first fill (with none).
+    virtual TItem* SpawnView(std::shared_ptr<TData> data) = 0;
+    // The object whose scene's logger hears the pool's lines; none logs nothing.
+    virtual const engine::GameObject* LogAnchor() const = 0;
 
-// The same pool without a parent: its views are made at the top of the scene, and growth does
-// not hand the data to the spawn function.
-template <class TItemModel, class TItem>
-class BaseSpawnPool<TItemModel, TItem> : public engine::IDisposable {
-  public:
-    using SpawnFunc = std::function<TItem*(std::shared_ptr<TItemModel>)>;
-
-    BaseSpawnPool(SpawnFunc spawnFunc, int poolSize, bool willGrow)
-        : _spawnFunc(std::move(spawnFunc)), _poolSize(poolSize), _willGrow(willGrow) {
-        for (int i = 0; i < poolSize; ++i) {
-            TItem* item = _spawnFunc(nullptr);
+    // Makes `poolSize` views without a model, each hidden. Called by the forms' constructors,
+    // once SpawnView can run.
+    void Fill() {
+        for (int i = 0; i < _poolSize; ++i) {
+            TItem* item = SpawnView(nullptr);
             item->SetActive(false);
             _pooledItems.emplace_back(item);
         }
     }
 
-    ~BaseSpawnPool() override {
-        detail::PoolLog(Anchor(), "in the destructor");
+    // For the forms' destructors: logs "in the destructor" and leaves the views in the scene.
+    void DisposeInDestructor() {
+        PoolLog(LogAnchor(), "in the destructor");
         Dispose(false);
     }
 
-    BaseSpawnPool(const BaseSpawnPool&) = delete;
-    BaseSpawnPool& operator=(const BaseSpawnPool&) = delete;
-
-    TItem* GetItem(std::shared_ptr<TItemModel> data) {
-        for (const auto& handle : _pooledItems) {
-            TItem* item = handle.Get();
-            if (item != nullptr && !item->gameObject().ActiveSelf()) {
-                item->ReInitialize(data);
-                item->SetActive(true);
-                return item;
-            }
-        }
-        if (!_willGrow && static_cast<int>(_pooledItems.size()) >= _poolSize) {
-            return nullptr;
-        }
-        TItem* item = _spawnFunc(nullptr);
-        item->ReInitialize(data);
-        item->SetActive(true);
-        _pooledItems.emplace_back(item);
-        return item;
-    }
-
-    void HideAllObjects() {
-        for (const auto& handle : _pooledItems) {
-            if (TItem* item = handle.Get()) {
-                item->gameObject().SetActive(false);
-            }
-        }
-    }
-
-    void RemoveAllObjects() {
-        std::vector<engine::Handle<TItem>> kept;
-        for (const auto& handle : _pooledItems) {
-            if (TItem* item = handle.Get()) {
-                item->gameObject().scene().Destroy(item->gameObject());
-            } else {
-                kept.push_back(handle);
-            }
-        }
-        _pooledItems = std::move(kept);
-    }
-
-    void Dispose() override { Dispose(true); }
-
-    const std::vector<engine::Handle<TItem>>& PooledItems() const { return _pooledItems; }
-
-  protected:
     void Dispose(bool explicitCall) {
         if (_alreadyDisposed) {
             return;
         }
         if (explicitCall) {
-            detail::PoolLog(Anchor(), "Not in the destructor");
+            PoolLog(LogAnchor(), "Not in the destructor");
             RemoveAllObjects();
         }
         _alreadyDisposed = true;
     }
 
+    std::vector<engine::Handle<TItem>> _pooledItems;
+    int _poolSize;
+    bool _willGrow;
+    bool _alreadyDisposed = false;
+};
+
+}  // namespace detail
+
+// Pools of views of one kind: BaseSpawnPool<TTransform, TItemData, TItem> makes its views under
+// a parent; BaseSpawnPool<TItemModel, TItem> at the top of the scene.
+template <class... Ts>
+class BaseSpawnPool;
+
+// A pool of views of one kind under one parent; growth hands the data to the spawn function.
+template <class TTransform, class TItemData, class TItem>
+class BaseSpawnPool<TTransform, TItemData, TItem> : public detail::PooledViews<TItem, TItemData> {
+  public:
+    using SpawnFunc = std::function<TItem*(TTransform*, std::shared_ptr<TItemData>)>;
+
+    // Makes `poolSize` views without a model under `poolTarget`, each hidden.
+    BaseSpawnPool(SpawnFunc spawnFunc, int poolSize, TTransform* poolTarget, bool willGrow)
+        : detail::PooledViews<TItem, TItemData>(poolSize, willGrow),
+          _spawnFunc(std::move(spawnFunc)),
+          _poolTarget(poolTarget),
+          _target(poolTarget) {
+        this->Fill();
+    }
+
+    ~BaseSpawnPool() override { this->DisposeInDestructor(); }
+
+  protected:
+    TItem* SpawnView(std::shared_ptr<TItemData> data) override {
+        return _spawnFunc(_poolTarget, std::move(data));
+    }
+    const engine::GameObject* LogAnchor() const override { return _target.Get(); }
+
+    SpawnFunc _spawnFunc;
+    TTransform* _poolTarget;
+    engine::Handle<TTransform> _target;
+};
+
+// The same pool without a parent: its views are made at the top of the scene, and growth does
+// not hand the data to the spawn function.
+template <class TItemModel, class TItem>
+class BaseSpawnPool<TItemModel, TItem> : public detail::PooledViews<TItem, TItemModel> {
+  public:
+    using SpawnFunc = std::function<TItem*(std::shared_ptr<TItemModel>)>;
+
+    BaseSpawnPool(SpawnFunc spawnFunc, int poolSize, bool willGrow)
+        : detail::PooledViews<TItem, TItemModel>(poolSize, willGrow),
+          _spawnFunc(std::move(spawnFunc)) {
+        this->Fill();
+    }
+
+    ~BaseSpawnPool() override { this->DisposeInDestructor(); }
+
+  protected:
+    TItem* SpawnView(std::shared_ptr<TItemModel>) override { return _spawnFunc(nullptr); }
+
     // Any live view of the pool, to reach the scene's logger.
-    const engine::GameObject* Anchor() const {
-        for (const auto& handle : _pooledItems) {
+    const engine::GameObject* LogAnchor() const override {
+        for (const auto& handle : this->_pooledItems) {
             if (TItem* item = handle.Get()) {
                 return &item->gameObject();
             }
@@ -216,10 +183,6 @@ class BaseSpawnPool<TItemModel, TItem> : public engine::IDisposable {
     }
 
     SpawnFunc _spawnFunc;
-    std::vector<engine::Handle<TItem>> _pooledItems;
-    int _poolSize;
-    bool _willGrow;
-    bool _alreadyDisposed = false;
 };
 
 }  // namespace qv::drux::framework::spawner

@@ -21,6 +21,14 @@ constexpr float kMoveTime = 0.15f;
 constexpr float kLayerGrow = 1.2f;
 constexpr float kLayerTime = 0.2f;
 
+const engine::Template* BoxParticle(const BaseBlockerItem& item) {
+    const ParticleContainer* c = item.ItemModel() ? item.ItemModel()->ParticleContainer : nullptr;
+    if (c == nullptr) {
+        return nullptr;
+    }
+    return item.Health() != 0 ? &c->BoxBreakParticle : &c->BoxFirstBreakParticle;
+}
+
 }  // namespace
 
 void BaseBlockerItem::Inject(engine::Resolver& resolver) {
@@ -94,6 +102,11 @@ void BaseBlockerItem::CloseTutorial() {
     if (_tutorialFocus != nullptr) {
         _tutorialFocus->SetEnabled(false);
     }
+}
+
+engine::Task<void> BaseBlockerItem::BoxBreak() {
+    co_await BaseBlockerItem::DamageAnimation();
+    co_await LayerBreak(&BoxParticle);
 }
 
 engine::Task<void> BaseBlockerItem::LayerBreak(

@@ -72,6 +72,9 @@ class BaseBlockerItem : public engine::Component,
     // The box animation: the first layer grows to 1.2 over 0.2 s, the particle chosen after the
     // tween plays at the view, the layer goes. `choose` picks the particle from the hit points.
     engine::Task<void> LayerBreak(const engine::Template* (*choose)(const BaseBlockerItem&));
+    // The boxes' hit, the same for every box size: the base animation, then a layer break with
+    // the final-break particle on the hit that leaves no hit point.
+    engine::Task<void> BoxBreak();
     void PlayParticle(const engine::Template* particle);
     // Covers the bounding box of the blocker's cells.
     void FitToCells();

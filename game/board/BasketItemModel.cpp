@@ -71,9 +71,6 @@ engine::Task<void> BasketItemModel::TakeModel(std::shared_ptr<CellItemModel> new
     }
     auto self = shared_from_this();
     engine::Handle<CellItem> held(view);
-    auto stillHeld = [&] {
-        return held && newCellItemModel->BoundView() == view;
-    };
 
     view->SetOrder(kInBasketOrder);
     BasketType = newCellItemModel->CellType;
@@ -85,20 +82,20 @@ engine::Task<void> BasketItemModel::TakeModel(std::shared_ptr<CellItemModel> new
     co_await view->Tweens()
         .Scale(view->gameObject(), engine::Vector3::One() * kGrow, kGrowTime)
         ->SetEase(engine::Ease::OutBack);
-    if (!stillHeld()) {
+    if (!newCellItemModel->StillShows(held)) {
         co_return;
     }
     newCellItemModel->SetItemPosition(engine::Ease::InBack, engine::Vector3::Zero(), kSettleTime);
     co_await view->Tweens()
         .Scale(view->gameObject(), engine::Vector3::One(), kSettleTime)
         ->SetEase(engine::Ease::InBack);
-    if (!stillHeld()) {
+    if (!newCellItemModel->StillShows(held)) {
         co_return;
     }
     BasketItem* basket = Item.Get();
     if (basket != nullptr && CellItems.size() >= basket->ItemPositions.size()) {
         co_await view->Scheduler().Delay(kCompleteDelay);
-        if (!stillHeld()) {
+        if (!newCellItemModel->StillShows(held)) {
             co_return;
         }
         OnComplete.Invoke(*this);

@@ -24,6 +24,10 @@ CellItem* CellItemModel::BoundView() const {
     return view;
 }
 
+bool CellItemModel::StillShows(const engine::Handle<CellItem>& view) const {
+    return view && BoundView() == view.Get();
+}
+
 void CellItemModel::SetValues(int type, int value) {
     CellValue = value;
     if (value >= 0) {
@@ -100,7 +104,7 @@ engine::Task<void> CellItemModel::Upgrade(int type, int value) {
     co_await view->Tweens()
         .Scale(obj, engine::Vector3::Zero(), kShrink)
         ->SetEase(engine::Ease::InBack);
-    if (!held || BoundView() != view) {
+    if (!StillShows(held)) {
         co_return;
     }
     obj.SetPosition(GetPosition());
@@ -138,11 +142,11 @@ engine::Task<void> CellItemModel::SetItemSortPosition(float delay) {
     engine::Handle<CellItem> held(view);
     engine::GameObject& obj = view->gameObject();
     co_await view->Tweens().Scale(obj, engine::Vector3::Zero(), kShrink);
-    if (!held || BoundView() != view) {
+    if (!StillShows(held)) {
         co_return;
     }
     co_await view->Scheduler().Delay(delay);
-    if (!held || BoundView() != view) {
+    if (!StillShows(held)) {
         co_return;
     }
     view->Tweens().Scale(obj, engine::Vector3::One(), kGrow);
@@ -161,11 +165,11 @@ engine::Task<void> CellItemModel::SetItemTypeSwap(int type, float delay) {
     co_await view->Tweens()
         .Scale(obj, engine::Vector3::Zero(), kShrink)
         ->SetEase(engine::Ease::InBack);
-    if (!held || BoundView() != view) {
+    if (!StillShows(held)) {
         co_return;
     }
     co_await view->Scheduler().Delay(delay);
-    if (!held || BoundView() != view) {
+    if (!StillShows(held)) {
         co_return;
     }
     obj.SetPosition(GetPosition());

@@ -61,6 +61,9 @@ class CellItemModel : public qv::drux::framework::spawner::ISpawnItemModel,
 
     // The view this cell holds, when it is still bound back to this cell.
     CellItem* BoundView() const;
+    // Whether a routine that started with `view` may go on after a wait: the view still exists
+    // and this cell still holds it, bound back to this cell.
+    bool StillShows(const engine::Handle<CellItem>& view) const;
 };
 
 }  // namespace game

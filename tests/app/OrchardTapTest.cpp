@@ -1,34 +1,18 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/OrchardRun.h"
+
 namespace {
 
-struct ProcessRun {
-    int status = -1;
-    std::string out;
-};
+using testsupport::OrchardRun;
 
 // Runs `env <env> orchard <args>`, capturing standard output and error together.
-ProcessRun Orchard(const std::string& env, const std::string& args) {
-    const std::string cmd = "env " + env + " " + std::string(ORCHARD_BINARY) + " " + args + " 2>&1";
-    ProcessRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) {
-        return r;
-    }
-    std::array<char, 256> buf{};
-    while (std::fgets(buf.data(), buf.size(), p) != nullptr) {
-        r.out += buf.data();
-    }
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+OrchardRun Orchard(const std::string& env, const std::string& args) {
+    return testsupport::RunOrchard(env, args, "2>&1");
 }
 
 std::string Script(const std::string& name, const std::string& text) {
@@ -47,20 +31,20 @@ TEST(OrchardTapTest, ScriptedTapsOnTheButtonPrintClickedOncePerTap) {
                                       "0.4 270 300\n"
                                       "0.6 389 135\n"
                                       "5.0 270 100\n");
-    const ProcessRun h = Orchard("", "--headless --seconds 1 --script " + script);
+    const OrchardRun h = Orchard("", "--headless --seconds 1 --script " + script);
     EXPECT_EQ(h.status, 0);
-    EXPECT_EQ(h.out, "clicked\nclicked\n");
+    EXPECT_EQ(h.text, "clicked\nclicked\n");
     // A window run feeds the script the same way.
-    const ProcessRun w = Orchard("SDL_VIDEODRIVER=dummy", "--seconds 1 --script " + script);
+    const OrchardRun w = Orchard("SDL_VIDEODRIVER=dummy", "--seconds 1 --script " + script);
     EXPECT_EQ(w.status, 0);
-    EXPECT_EQ(w.out, "clicked\nclicked\n");
+    EXPECT_EQ(w.text, "clicked\nclicked\n");
 }
 
 TEST(OrchardTapTest, WithoutAudioTheGameRunsMuted) {
-    const ProcessRun r = Orchard("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-driver",
+    const OrchardRun r = Orchard("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-driver",
                                  "--frames 10 --script " + Script("one_tap.txt", "0 270 100\n"));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "clicked\n") << "a click with no sound to play";
+    EXPECT_EQ(r.text, "clicked\n") << "a click with no sound to play";
 }
 
 }  // namespace

@@ -1,38 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "engine/render/PngFile.h"
+#include "tests/support/OrchardRun.h"
 
 namespace {
 
-struct ProcessRun {
-    int status = -1;
-    std::string err;
-};
+using testsupport::OrchardRun;
 
 // Runs `env <env> orchard <args>`, capturing standard error. The test program's environment
 // selects SDL's dummy video driver, so window runs need no display.
-ProcessRun Orchard(const std::string& env, const std::string& args) {
-    const std::string cmd =
-        "env " + env + " " + std::string(ORCHARD_BINARY) + " " + args + " 2>&1 >/dev/null";
-    ProcessRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) {
-        return r;
-    }
-    std::array<char, 256> buf{};
-    while (std::fgets(buf.data(), buf.size(), p) != nullptr) {
-        r.err += buf.data();
-    }
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+OrchardRun Orchard(const std::string& env, const std::string& args) {
+    return testsupport::RunOrchard(env, args, "2>&1 >/dev/null");
 }
 
 std::string Shot(const std::string& name) {
@@ -44,20 +26,20 @@ std::string Shot(const std::string& name) {
 }
 
 TEST(OrchardWindowTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
-    const ProcessRun r = Orchard("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 1");
+    const OrchardRun r = Orchard("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 1");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("orchard: no display", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    EXPECT_EQ(r.text.rfind("orchard: no display", 0), 0u) << r.text;
+    EXPECT_NE(r.text.find("--headless"), std::string::npos) << r.text;
+    EXPECT_EQ(r.text.find('\n'), r.text.size() - 1) << "one line: " << r.text;
 }
 
 TEST(OrchardWindowTest, TheWindowShowsTheFramesAHeadlessRunDraws) {
     const std::string headless = Shot("orchard_headless_12.png");
     const std::string window = Shot("orchard_window_12.png");
-    const ProcessRun h = Orchard("", "--headless --frames 12 --screenshot " + headless);
-    ASSERT_EQ(h.status, 0) << h.err;
-    const ProcessRun w = Orchard("SDL_VIDEODRIVER=dummy", "--frames 12 --screenshot " + window);
-    ASSERT_EQ(w.status, 0) << w.err;
+    const OrchardRun h = Orchard("", "--headless --frames 12 --screenshot " + headless);
+    ASSERT_EQ(h.status, 0) << h.text;
+    const OrchardRun w = Orchard("SDL_VIDEODRIVER=dummy", "--frames 12 --screenshot " + window);
+    ASSERT_EQ(w.status, 0) << w.text;
 
     const engine::Image a = engine::PngFile::Read(headless);
     const engine::Image b = engine::PngFile::Read(window);
@@ -79,10 +61,10 @@ TEST(OrchardWindowTest, TheWindowShowsTheFramesAHeadlessRunDraws) {
 
 TEST(OrchardWindowTest, AScreenshotThatCannotBeWrittenIsNamed) {
     // The folder exists, so the command line takes it; nothing can be made in it.
-    const ProcessRun r = Orchard("", "--headless --frames 1 --screenshot /proc/orchard-shot.png");
+    const OrchardRun r = Orchard("", "--headless --frames 1 --screenshot /proc/orchard-shot.png");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("orchard: cannot write /proc/orchard-shot.png", 0), 0u) << r.err;
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    EXPECT_EQ(r.text.rfind("orchard: cannot write /proc/orchard-shot.png", 0), 0u) << r.text;
+    EXPECT_EQ(r.text.find('\n'), r.text.size() - 1) << "one line: " << r.text;
 }
 
 }  // namespace

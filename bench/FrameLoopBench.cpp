@@ -19,7 +19,7 @@ void BM_FrameLoopTick(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) {
         engine::GameObject& obj = loop.scene().CreateObject("item");
         loop.tweens().LocalMove(obj, {1.0f, 2.0f, 0.0f}, 1e6f);
-        Waiting(&loop.scheduler());
+        engine::Detach(Waiting(&loop.scheduler()));
     }
     for (auto _ : state) {
         loop.Tick();

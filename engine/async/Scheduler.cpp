@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace engine {
 
@@ -44,10 +45,14 @@ void ReportFailure(const std::weak_ptr<FailureSink>& sink, std::exception_ptr er
 }
 
 void PromiseBase::Attach(std::coroutine_handle<> h) {
-    handle = h;
-    if (Scheduler* s = Scheduler::Current()) {
-        s->Register(*this);
+    Scheduler* s = Scheduler::Current();
+    if (s == nullptr) {
+        // It would belong to no scope and nothing could stop it: a programming error. Thrown
+        // from the routine's start, so the caller sees it and the frame is freed.
+        throw std::logic_error("a routine was started with no scheduler entered");
     }
+    handle = h;
+    s->Register(*this);
 }
 
 PromiseBase::~PromiseBase() {

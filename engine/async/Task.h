@@ -71,10 +71,10 @@ struct PromiseOf : PromiseBase {
 }  // namespace detail
 
 // A routine that starts at once and runs up to its first real wait. Awaiting it continues when
-// it ends (at once when it has ended); its failure reaches the awaiter. A task nobody awaits runs
-// detached; if it fails, the failure goes to the scheduler's failure hook.
+// it ends (at once when it has ended); its failure reaches the awaiter. A task must be awaited,
+// kept or handed to Detach: dropping it on the floor does not compile.
 template <class T>
-class Task {
+class [[nodiscard]] Task {
   public:
     struct promise_type : detail::PromiseOf<T> {
         Task get_return_object() {
@@ -165,7 +165,7 @@ class Task {
 };
 
 template <>
-class Task<void> {
+class [[nodiscard]] Task<void> {
   public:
     struct promise_type : detail::PromiseOf<void> {
         Task get_return_object() {
@@ -256,5 +256,13 @@ class Task<void> {
 
     std::shared_ptr<detail::TaskState<void>> state_;
 };
+
+// Lets a routine run on without anyone awaiting it. It stays a member of the scope that was
+// current when it started (the level's scope for board routines), so ending that scope stops
+// it; if it fails, the failure goes to its scheduler's failure hook (stderr without one).
+template <class T>
+void Detach(Task<T>&& task) {
+    Task<T> dropped(std::move(task));
+}
 
 }  // namespace engine

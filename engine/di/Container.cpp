@@ -57,7 +57,7 @@ void Container::Start() {
             static_cast<IAsyncStartable*>(Cast(*r, Instance(*r), typeid(IAsyncStartable)));
         auto start = [this, startable] {
             if (!disposed_) {
-                startable->StartAsync(CancellationToken{});
+                engine::Detach(startable->StartAsync(CancellationToken{}));
             }
         };
         if (scene_ != nullptr) {

@@ -72,7 +72,7 @@ void BasketController::OnMaxLevelListEvent(const MaxLevelListEvent& maxLevelList
                 left.pop_front();
                 auto fresh = std::make_shared<CellItemModel>();
                 CellItemTransfer(fresh, cell);
-                basket->TakeModel(fresh);
+                engine::Detach(basket->TakeModel(fresh));
             }
         }
     }

@@ -66,14 +66,14 @@ void BasketCreator::CreateLevel(std::shared_ptr<WrapperLevelData> levelData) {
     _basketItemModels.clear();
     _basketCount = levelData->BasketCount;
     for (int id = 0; id < levelData->BasketCount; ++id) {
-        SetBasketItemModelSettings(CreateBasketItemModel(id), id, true);
+        engine::Detach(SetBasketItemModelSettings(CreateBasketItemModel(id), id, true));
     }
     for (int k = 1; k <= levelData->BasketSellCount; ++k) {
         const int id = levelData->BasketCount + k - 1;
         auto model = CreateBasketItemModel(id);
         model->BasketMoodEnum = k == 1 ? BasketMoodEnum::SellOn : BasketMoodEnum::SellOff;
         model->Price = kPriceStep * k;
-        SetBasketItemModelSettings(model, id, true);
+        engine::Detach(SetBasketItemModelSettings(model, id, true));
     }
 }
 
@@ -106,7 +106,7 @@ engine::Task<void> BasketCreator::SetBasketItemModelSettings(
 }
 
 void BasketCreator::BasketComplete(BasketItemModel& model) {
-    Complete(model.shared_from_this());
+    engine::Detach(Complete(model.shared_from_this()));
 }
 
 void BasketCreator::PlayParticle(engine::Vector3 pos) {
@@ -124,7 +124,7 @@ engine::Task<void> BasketCreator::Complete(std::shared_ptr<BasketItemModel> mode
         co_return;
     }
     model->Dispose();
-    SetBasketItemModelSettings(CreateBasketItemModel(id), id, false);
+    engine::Detach(SetBasketItemModelSettings(CreateBasketItemModel(id), id, false));
 
     GoalFruitData tally{model->BasketType, 1};
     for (GoalFruitData& t : _currentFruitMergeCounts()) {

@@ -85,7 +85,8 @@ engine::Task<void> BasketItemModel::TakeModel(std::shared_ptr<CellItemModel> new
     if (!newCellItemModel->StillShows(held)) {
         co_return;
     }
-    newCellItemModel->SetItemPosition(engine::Ease::InBack, engine::Vector3::Zero(), kSettleTime);
+    engine::Detach(newCellItemModel->SetItemPosition(engine::Ease::InBack, engine::Vector3::Zero(),
+                                                     kSettleTime));
     co_await view->Tweens()
         .Scale(view->gameObject(), engine::Vector3::One(), kSettleTime)
         ->SetEase(engine::Ease::InBack);

@@ -87,7 +87,7 @@ void BoardController::OnPropertyChanged(qv::drux::framework::INotifyPropertyChan
 
 void BoardController::OnBasketReady(const BasketReadyEvent&) {
     GetMaxLevelGroups();
-    FallControl();
+    engine::Detach(FallControl());
 }
 
 void BoardController::OnBuyMoveCountButtonClick(const BuyMoveCountButtonClickEvent&) {
@@ -147,7 +147,7 @@ void BoardController::DestroyLevel() {}
 
 engine::Task<void> BoardController::FingerTap(std::shared_ptr<CellItemModel> ItemModel) {
     if (IsLevelRunning()) {
-        Select(ItemModel);
+        engine::Detach(Select(ItemModel));
         const int step = _gameModel->Tutorial();
         for (const auto& [waiting, next] : kTapSteps) {
             if (step == waiting) {
@@ -242,7 +242,7 @@ engine::Task<void> BoardController::Select(std::shared_ptr<CellItemModel> model)
             }
         }
         Cells members(group.begin() + 1, group.end());
-        GetSelectMoveTasks(model, members);
+        engine::Detach(GetSelectMoveTasks(model, members));
 
         std::vector<int> values{model->CellValue};
         for (const auto& m : members) {
@@ -278,13 +278,13 @@ engine::Task<void> BoardController::Select(std::shared_ptr<CellItemModel> model)
         }
         model->IsRunnig = false;
         GetMaxLevelGroups();
-        FallControl();
+        engine::Detach(FallControl());
     } else if (model->CellType > 100) {
         if (CellItem* view = model->Item.Get()) {
             view->scene().logger().Log("Use Power Up");
         }
         co_await UsePowerUp(model);
-        FallControl();
+        engine::Detach(FallControl());
     }
 }
 
@@ -313,7 +313,7 @@ void BoardController::UnlockNeighbours(const Cells& mergeList,
     }
     for (const auto& blocker : blockers) {
         Feel(PlaySound::Blocker, HapticPreset::MediumImpact);
-        blocker->TakeDamage(1);
+        engine::Detach(blocker->TakeDamage(1));
     }
 }
 
@@ -453,7 +453,7 @@ engine::Task<void> BoardController::FallObject(std::shared_ptr<CellItemModel> mo
         auto target = CellAt(cell->GridAddress.x - static_cast<float>(drop), cell->GridAddress.y);
         auto from = cell;
         CellItemTransfer(target, from);
-        target->SetItemPosition(engine::Ease::OutBounce, false);
+        engine::Detach(target->SetItemPosition(engine::Ease::OutBounce, false));
         cell = target;
     }
     co_await blocker->SetItemPosition(engine::Ease::OutBounce);
@@ -628,7 +628,7 @@ void BoardController::ItemSpawn(const std::shared_ptr<CellItemModel>& model, int
         return;
     }
     _boardCreator->ItemSpawn(model, type, value >= 2 ? value : 1);
-    model->SetItemPosition(engine::Ease::Linear, true);
+    engine::Detach(model->SetItemPosition(engine::Ease::Linear, true));
 }
 
 // --- power-ups -----------------------------------------------------------------------------
@@ -645,10 +645,10 @@ void BoardController::Blast(const std::shared_ptr<CellItemModel>& target) {
     if (target->IsLock && !target->IsRunnig) {
         // A locked cell without a blocker (only a bad file makes one) is left alone.
         if (target->BlockerItemModel) {
-            target->BlockerItemModel->TakeDamage(1);
+            engine::Detach(target->BlockerItemModel->TakeDamage(1));
         }
     } else if (target->CellType > 100 && !target->IsRunnig) {
-        UsePowerUp(target);
+        engine::Detach(UsePowerUp(target));
     } else if (!target->IsLock && !target->IsRunnig && target->CellValue < maxLevel) {
         target->ClearModel();
     }
@@ -798,7 +798,7 @@ engine::Task<void> BoardController::HammerTap(std::shared_ptr<CellItemModel> mod
         // A locked cell without a blocker (only a bad file makes one) is left as it is.
         co_await model->BlockerItemModel->TakeDamage(1);
     }
-    FallControl();
+    engine::Detach(FallControl());
     _hammerUsedEventPublisher->Publish(HammerUsedEvent{});
 }
 
@@ -808,7 +808,7 @@ engine::Task<void> BoardController::HammerTap(engine::Handle<BaseBlockerItem> mo
         auto keep = view->shared_from_this();
         co_await view->TakeDamage(1);
     }
-    FallControl();
+    engine::Detach(FallControl());
     _hammerUsedEventPublisher->Publish(HammerUsedEvent{});
     if (_gameModel->Tutorial() == 504) {
         _gameModel->SetTutorial(505);

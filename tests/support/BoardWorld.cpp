@@ -152,7 +152,7 @@ void BoardWorld::Load(std::shared_ptr<game::WrapperLevelData> level) {
     Hook();
     mode_ = Mode::None;
     creator_->CreateBoard(level);
-    controller_->LoadLevel(level);
+    engine::Detach(controller_->LoadLevel(level));
     basketCreator_->CreateLevel(level);
     basketController_->LoadLevel(level);
     model_->SetMoveCount(level->MoveCount);
@@ -226,7 +226,7 @@ bool BoardWorld::Tap(int row, int column) {
     }
     if (blocker != nullptr) {
         if (mode_ == Mode::Hammer) {
-            controller_->HammerTap(engine::Handle<game::BaseBlockerItem>(blocker));
+            engine::Detach(controller_->HammerTap(engine::Handle<game::BaseBlockerItem>(blocker)));
             return true;
         }
         return false;  // a blocker is no item: no swap, no merge
@@ -236,13 +236,13 @@ bool BoardWorld::Tap(int row, int column) {
     }
     switch (mode_) {
         case Mode::Hammer:
-            controller_->HammerTap(view->ItemModel());
+            engine::Detach(controller_->HammerTap(view->ItemModel()));
             break;
         case Mode::Swap:
-            controller_->SwapFruitTap(view->ItemModel());
+            engine::Detach(controller_->SwapFruitTap(view->ItemModel()));
             break;
         default:
-            controller_->FingerTap(view->ItemModel());
+            engine::Detach(controller_->FingerTap(view->ItemModel()));
             break;
     }
     return true;
@@ -268,7 +268,7 @@ bool BoardWorld::TapBasket(std::size_t index) {
 
 void BoardWorld::ClickSort() {
     engine::Scheduler::Enter entered(loop_.scheduler());
-    controller_->SortBoard();
+    engine::Detach(controller_->SortBoard());
     mode_ = Mode::Sort;
 }
 

@@ -265,7 +265,7 @@ class Board {
         taken->SetValues(old->CellType, old->CellValue);
         old->Item.Reset();
         old->ClearModel();
-        basket->TakeModel(taken);
+        engine::Detach(basket->TakeModel(taken));
     }
 
     engine::FrameLoop loop;

@@ -89,8 +89,8 @@ class SchedulerTest : public ::testing::Test {
 
 TEST_F(SchedulerTest, AWaitUntilAlreadyTrueDoesNotCompleteInsideTheCallThatStartsIt) {
     bool resumed = false;
-    UntilThenMark(
-        &s, [] { return true; }, &resumed);
+    engine::Detach(UntilThenMark(
+        &s, [] { return true; }, &resumed));
     EXPECT_FALSE(resumed);
     loop.Tick();
     EXPECT_TRUE(resumed);
@@ -101,10 +101,10 @@ TEST_F(SchedulerTest, WaitsResumeInRegistrationOrderEachSeeingTheEarlierOnes) {
     int b = 0;
     std::vector<std::string> log;
     // Registered first, it is tested before "first" sets b, so it waits one more step.
-    UntilThenLog(&s, &b, 1, "early", &a, a, &log);
-    UntilThenLog(&s, &a, 0, "first", &b, 1, &log);
-    UntilThenLog(&s, &b, 1, "second", &a, 5, &log);
-    UntilThenLog(&s, &a, 5, "third", &b, 2, &log);
+    engine::Detach(UntilThenLog(&s, &b, 1, "early", &a, a, &log));
+    engine::Detach(UntilThenLog(&s, &a, 0, "first", &b, 1, &log));
+    engine::Detach(UntilThenLog(&s, &b, 1, "second", &a, 5, &log));
+    engine::Detach(UntilThenLog(&s, &a, 5, "third", &b, 2, &log));
     loop.Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third"}));
     loop.Tick();
@@ -113,7 +113,7 @@ TEST_F(SchedulerTest, WaitsResumeInRegistrationOrderEachSeeingTheEarlierOnes) {
 
 TEST_F(SchedulerTest, ADelayEndsAtTheFirstTickAtOrPastItsStartPlusItsLength) {
     double at = -1.0;
-    DelayThenMark(&s, 0.25f, false, &at, &loop.clock());
+    engine::Detach(DelayThenMark(&s, 0.25f, false, &at, &loop.clock()));
     for (int i = 0; i < 249; ++i) {
         loop.Tick(0.001);
     }
@@ -126,8 +126,8 @@ TEST_F(SchedulerTest, DelaysOnUnscaledTimeIgnoreTheTimeScale) {
     double scaled = -1.0;
     double unscaled = -1.0;
     loop.SetTimeScale(0.5);
-    DelayThenMark(&s, 0.1f, false, &scaled, &loop.clock());
-    DelayThenMark(&s, 0.1f, true, &unscaled, &loop.clock());
+    engine::Detach(DelayThenMark(&s, 0.1f, false, &scaled, &loop.clock()));
+    engine::Detach(DelayThenMark(&s, 0.1f, true, &unscaled, &loop.clock()));
     loop.Run(0.3, 0.001);
     EXPECT_NEAR(unscaled, 0.1, 0.0015);
     EXPECT_NEAR(scaled, 0.2, 0.0015);
@@ -142,7 +142,7 @@ TEST_F(SchedulerTest, EndingAScopeStopsAwaitedAndDetachedRoutinesAndWhatTheyOwn)
     engine::Handle<engine::GameObject> flyingHandle(flying);
 
     Task<void> awaited = Outer(&s, &destroyed, &outerAfter);
-    Detached(&s, &flying, &detachedAfter);
+    engine::Detach(Detached(&s, &flying, &detachedAfter));
     EXPECT_EQ(scope->Size(), 3u);
     EXPECT_EQ(s.PendingWaits(), 2u);
 
@@ -164,17 +164,17 @@ TEST_F(SchedulerTest, EndingAScopeStopsAwaitedAndDetachedRoutinesAndWhatTheyOwn)
 
 TEST_F(SchedulerTest, RoutinesOutsideTheScopeGoOn) {
     bool rootResumed = false;
-    UntilThenMark(
-        &s, [] { return true; }, &rootResumed);
+    engine::Detach(UntilThenMark(
+        &s, [] { return true; }, &rootResumed));
     auto scope = s.OpenScope();
     bool levelResumed = false;
-    UntilThenMark(
-        &s, [] { return true; }, &levelResumed);
+    engine::Detach(UntilThenMark(
+        &s, [] { return true; }, &levelResumed));
     {
         engine::Scheduler::ScopeGuard outside(s, s.RootScope());
         bool guarded = false;
-        UntilThenMark(
-            &s, [] { return true; }, &guarded);
+        engine::Detach(UntilThenMark(
+            &s, [] { return true; }, &guarded));
         s.EndScope(scope);
         loop.Tick();
         EXPECT_TRUE(guarded);
@@ -186,11 +186,23 @@ TEST_F(SchedulerTest, RoutinesOutsideTheScopeGoOn) {
 TEST_F(SchedulerTest, ARoutineThatEndsItsOwnScopeStopsAtItsNextWait) {
     auto scope = s.OpenScope();
     std::vector<std::string> log;
-    EndsItsOwnScope(&s, scope, &log);
+    engine::Detach(EndsItsOwnScope(&s, scope, &log));
     loop.Tick();
     loop.Tick();
     EXPECT_EQ(log, std::vector<std::string>{"went on until its next wait"});
     EXPECT_EQ(scope->Size(), 0u);
+}
+
+TEST(SchedulerEntryTest, ARoutineStartedWithNoSchedulerEnteredThrowsAtItsStart) {
+    engine::FrameLoop loop;
+    bool resumed = false;
+    EXPECT_THROW(engine::Detach(UntilThenMark(
+                     &loop.scheduler(), [] { return true; }, &resumed)),
+                 std::logic_error);
+    loop.Tick();
+    loop.Tick();
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(loop.scheduler().WaitingRoutines(), 0);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ Task<void> Child(engine::Scheduler* s, std::vector<std::string>* log) {
 
 Task<void> Starter(engine::Scheduler* s, std::vector<std::string>* log) {
     log->push_back("starter");
-    Child(s, log);  // detached
+    engine::Detach(Child(s, log));
     log->push_back("starter goes on");
     co_return;
 }
@@ -85,7 +85,7 @@ TEST_F(TaskTest, AwaitingAFinishedTaskContinuesInTheSameStep) {
 
 TEST_F(TaskTest, ADetachedRoutineRunsToItsFirstWaitBeforeTheStarterContinues) {
     std::vector<std::string> log;
-    Starter(&loop.scheduler(), &log);
+    engine::Detach(Starter(&loop.scheduler(), &log));
     EXPECT_EQ(log, (std::vector<std::string>{"starter", "child starts", "starter goes on"}));
     loop.Tick();
     EXPECT_EQ(log.back(), "child resumes");
@@ -108,7 +108,7 @@ TEST_F(TaskTest, ADetachedFailureGoesToTheFailureHook) {
             failures.push_back(ex.what());
         }
     });
-    Throws(&loop.scheduler());
+    engine::Detach(Throws(&loop.scheduler()));
     loop.Tick();
     EXPECT_EQ(failures, std::vector<std::string>{"boom"});
     EXPECT_EQ(loop.WaitingRoutines(), 0);
@@ -129,7 +129,7 @@ TEST_F(TaskTest, ResultsComeBackAndWhenAllWaitsForTheLast) {
     std::vector<Task<void>> tasks;
     tasks.push_back(Nothing());
     tasks.push_back(Frames(&loop.scheduler(), 2));
-    AwaitAll(std::move(tasks), &done);
+    engine::Detach(AwaitAll(std::move(tasks), &done));
     loop.Tick();
     EXPECT_FALSE(done);
     loop.Tick();
@@ -142,14 +142,14 @@ TEST_F(TaskTest, ResultsComeBackAndWhenAllWaitsForTheLast) {
 
 TEST_F(TaskTest, WhenAllOfNoneOrOfFinishedTasksContinuesInTheSameStep) {
     bool none = false;
-    AwaitAll({}, &none);
+    engine::Detach(AwaitAll({}, &none));
     EXPECT_TRUE(none);
 
     bool finished = false;
     std::vector<Task<void>> tasks;
     tasks.push_back(Nothing());
     tasks.push_back(Nothing());
-    AwaitAll(std::move(tasks), &finished);
+    engine::Detach(AwaitAll(std::move(tasks), &finished));
     EXPECT_TRUE(finished);
 }
 

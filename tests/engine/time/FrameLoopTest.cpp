@@ -37,7 +37,7 @@ TEST(FrameLoopTest, ATickRunsItsStepsInOrder) {
     loop.AddEndOfFrame([&] { log.push_back("flush"); });
     loop.QueueStart([&] { log.push_back("container start"); });
     loop.scene().CreateObject("obj").AddComponent<Phases>(&log);
-    Waiter(&loop.scheduler(), &log);
+    engine::Detach(Waiter(&loop.scheduler(), &log));
     loop.tweens().DelayedCall(0.0f, [&] { log.push_back("tween"); });
     engine::GameObject& doomed = loop.scene().CreateObject("doomed");
     loop.scene().Destroy(doomed);

@@ -31,7 +31,7 @@ class TweenTest : public ::testing::Test {
 
 TEST_F(TweenTest, AnAwaiterOfAKilledTweenResumesInTheNextTweenStepNotInsideTheKill) {
     TweenPtr t = tweens.LocalMove(obj, {1, 0, 0}, 1.0f);
-    AwaitTween(t, &log);
+    engine::Detach(AwaitTween(t, &log));
     loop.Tick();
     EXPECT_TRUE(tweens.Kill(&obj) == 1);
     EXPECT_TRUE(log.empty()) << "the kill call returns before the awaiter resumes";
@@ -45,14 +45,14 @@ TEST_F(TweenTest, AnAwaiterOfAKilledTweenResumesInTheNextTweenStepNotInsideTheKi
 TEST_F(TweenTest, ACompletedTweenResumesItsAwaiterInlineAndAnEndedOneAtOnce) {
     TweenPtr t = tweens.Scale(obj, {0, 0, 0}, 0.1f);
     t->OnComplete += engine::Delegate<>::Keyed(this, [this] { log.push_back("on complete"); });
-    AwaitTween(t, &log);
+    engine::Detach(AwaitTween(t, &log));
     loop.Run(0.1, 0.001);
     EXPECT_TRUE(log.empty()) << "0.1f lies just above 0.1 s";
     loop.Tick(0.001);
     EXPECT_EQ(log, (std::vector<std::string>{"on complete", "completed"}));
     EXPECT_EQ(obj.LocalScale(), Vector3::Zero());
     log.clear();
-    AwaitTween(t, &log);
+    engine::Detach(AwaitTween(t, &log));
     EXPECT_EQ(log, std::vector<std::string>{"completed"});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/broker/MessageBroker.h"
 #include "engine/broker/MessagePipe.h"
 #include "engine/di/Container.h"
+#include "engine/time/FrameLoop.h"
 #include "framework/services/AppReadyEvent.h"
 #include "framework/services/BaseAppManager.h"
 
@@ -58,10 +59,12 @@ class Manager : public qv::drux::framework::BaseAppManager {
 };
 
 TEST(BaseSubscribableTest, TheAppManagerHearsAppReadyInsideThePublishAndStopsAfterDispose) {
+    engine::FrameLoop loop;
+    engine::Scheduler::Enter entered(loop.scheduler());
     engine::ContainerBuilder b;
     engine::RegisterMessageBroker<AppReadyEvent>(b, engine::RegisterMessagePipe(b));
     b.RegisterEntryPoint<Manager>().AsSelf();
-    auto c = b.Build();  // no frame loop: the start runs at once
+    auto c = b.Build();  // no scene: the start runs at once
     Manager& m = c->Resolve<Manager>();
     EXPECT_EQ(m.log, (std::vector<std::string>{"ready", "after publish"}));
     m.Dispose();

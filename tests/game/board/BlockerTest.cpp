@@ -90,7 +90,7 @@ TEST(BlockerTest, EachHitTakesOffALayerOrAnIceStageWithItsParticle) {
         std::vector<std::string> seen;
         auto* ice = dynamic_cast<game::IceBlockerItem*>(view);
         for (int hit = 1; hit <= kind.health; ++hit) {
-            model->TakeDamage(1);
+            engine::Detach(model->TakeDamage(1));
             EXPECT_EQ(model->Health, kind.health - hit) << label << " lowered before any wait";
             EXPECT_TRUE(w.At(0, 1)->IsRunnig) << label;
             for (const std::string& name : EffectsDuring(w, 0.35)) {
@@ -124,7 +124,7 @@ TEST(BlockerTest, DestructionFreesTheCellsCountsGoalsOnlyAndReportsOnce) {
                .Build());
     const auto box = w.Creator().BlockerItemModels()[0];
     const auto gelatin = w.Creator().BlockerItemModels()[1];
-    box->TakeDamage(1);
+    engine::Detach(box->TakeDamage(1));
     w.Run(0.3);
     EXPECT_EQ(looked, 1);
     ASSERT_EQ(changes->size(), 1u);
@@ -136,9 +136,9 @@ TEST(BlockerTest, DestructionFreesTheCellsCountsGoalsOnlyAndReportsOnce) {
     EXPECT_TRUE(w.At(0, 1)->IsEmpty) << "a cell only the box filled is empty for the refill";
     EXPECT_EQ(w.At(0, 1)->BlockerItemModel, nullptr);
 
-    gelatin->TakeDamage(1);
+    engine::Detach(gelatin->TakeDamage(1));
     w.Run(0.3);
-    gelatin->TakeDamage(1);
+    engine::Detach(gelatin->TakeDamage(1));
     w.Run(0.3);
     EXPECT_EQ(looked, 2);
     EXPECT_EQ(changes->size(), 1u) << "a kind without a goal is not counted";
@@ -159,7 +159,7 @@ TEST(BlockerTest, AViewMadeWhileItsPoolGrewReportsItsDestructionOnce) {
                .Build());
     const auto third = w.Creator().BlockerItemModels()[2];  // made by the growing pool
     EXPECT_EQ(third->Item->OnBlockerDestroyed.Count(), 2u) << "hooked twice by the two inits";
-    third->TakeDamage(1);
+    engine::Detach(third->TakeDamage(1));
     w.Run(0.3);
     EXPECT_EQ(looked, 1);
     EXPECT_EQ(changes->size(), 1u);
@@ -170,9 +170,9 @@ TEST(BlockerTest, HitsWithoutHitPointsDoNothingAndTheLastRunningHitFreesTheCells
     w.Load(LevelBuilder().Rows({"A1 B1"}).Blocker(BlockerType::BoxH2, {{0, 0}, {0, 1}}).Build());
     const auto box = w.Creator().BlockerItemModels()[0];
     game::BaseBlockerItem* view = box->Item.Get();
-    box->TakeDamage(1);
+    engine::Detach(box->TakeDamage(1));
     w.Run(0.1, 0.001);
-    view->TakeDamage(1);  // a hammer on the view while the first hit still animates
+    engine::Detach(view->TakeDamage(1));  // a hammer on the view while the first hit still animates
     EXPECT_EQ(box->Health, 0);
     w.Run(0.15, 0.001);  // the first hit has ended
     EXPECT_TRUE(w.At(0, 0)->IsRunnig) << "the second hit still runs";
@@ -197,7 +197,7 @@ TEST(BlockerTest, TwoHitsInOneFrameOnTheLastHitPoint) {
     w.Creator().OnLookLevelEnd += engine::Delegate<>::Keyed(&looked, [&looked] { ++looked; });
     w.Load(LevelBuilder().Rows({"A1"}).Blocker(BlockerType::BoxH1, {{0, 0}}).Build());
     const auto box = w.Creator().BlockerItemModels()[0];
-    box->TakeDamage(1);
+    engine::Detach(box->TakeDamage(1));
     auto second = box->TakeDamage(1);
     EXPECT_TRUE(second.IsCompleted()) << "the second finds no hit point left";
     w.Run(0.3);

@@ -149,7 +149,7 @@ TEST_F(HammerTest, AHammerOnABlockerWithoutHitPointsStillCompletesItsWork) {
     chain->Health = 0;
     view->_health = 0;
     w.Model().SetTutorial(504);
-    w.Controller().HammerTap(view);
+    engine::Detach(w.Controller().HammerTap(view));
     EXPECT_EQ(used->size(), 1u);
     EXPECT_EQ(w.Model().Tutorial(), 505);
     EXPECT_FALSE(w.At(0, 1)->IsRunnig) << "no hit ran";

@@ -34,7 +34,7 @@ std::vector<std::string> Column(BoardWorld& w, int column, int rows) {
 
 // Runs one fall pass up to its moves (the models change at once), before the refill.
 void FallOnly(BoardWorld& w) {
-    w.Controller().FallControl();
+    engine::Detach(w.Controller().FallControl());
     w.Tick(0.001);
 }
 

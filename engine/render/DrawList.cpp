@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/render/DrawAbove.h"
+#include "engine/render/DrawGroup.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/TutorialHighlight.h"
 
 namespace engine {
 
@@ -29,29 +29,29 @@ DrawList::DrawList(const Scene& scene) {
         Visit(*root, nullptr, false, nullptr);
     }
     SortWorld(world_);
-    std::stable_sort(screen_.begin(), screen_.end(), [](const CanvasDraw* a, const CanvasDraw* b) {
-        return a->canvas->SortingOrder() < b->canvas->SortingOrder();
+    std::stable_sort(screen_.begin(), screen_.end(), [](const GroupDraw* a, const GroupDraw* b) {
+        return a->group->SortingOrder() < b->group->SortingOrder();
     });
-    for (auto& [fade, raised] : raised_) {
+    for (auto& [above, raised] : raised_) {
         SortWorld(raised.world);
         std::stable_sort(raised.screen.begin(), raised.screen.end(),
-                         [this](const ui::Graphic* a, const ui::Graphic* b) {
+                         [this](const Drawable* a, const Drawable* b) {
                              return raisedOrder_.at(a) < raisedOrder_.at(b);
                          });
     }
 }
 
-const DrawList::Raised* DrawList::RaisedAbove(const ui::Graphic* fadeImage) const {
-    const auto it = raised_.find(fadeImage);
+const DrawList::Raised* DrawList::RaisedAbove(const Drawable* drawable) const {
+    const auto it = raised_.find(drawable);
     return it != raised_.end() ? &it->second : nullptr;
 }
 
-std::vector<const ui::Graphic*> DrawList::ScreenGraphics() const {
-    std::vector<const ui::Graphic*> out;
-    for (const CanvasDraw* canvas : screen_) {
-        for (const ui::Graphic* g : canvas->graphics) {
-            out.push_back(g);
-            if (const Raised* raised = RaisedAbove(g)) {
+std::vector<const Drawable*> DrawList::ScreenDrawables() const {
+    std::vector<const Drawable*> out;
+    for (const GroupDraw* group : screen_) {
+        for (const Drawable* d : group->drawables) {
+            out.push_back(d);
+            if (const Raised* raised = RaisedAbove(d)) {
                 out.insert(out.end(), raised->screen.begin(), raised->screen.end());
             }
         }
@@ -59,40 +59,37 @@ std::vector<const ui::Graphic*> DrawList::ScreenGraphics() const {
     return out;
 }
 
-// `canvas` is the canvas the object's graphics go to (nullptr outside any canvas), `hidden`
-// says it lies under a disabled one, and `raise` is the fade image of the highlight the object
-// is under (nullptr when it is not raised).
-void DrawList::Visit(const GameObject& obj, CanvasDraw* canvas, bool hidden,
-                     const ui::Graphic* raise) {
+// `group` is the group the object's drawables go to (nullptr outside any group), `hidden` says
+// it lies under a disabled one, and `raise` is the drawable the object is raised above
+// (nullptr when it is not raised).
+void DrawList::Visit(const GameObject& obj, GroupDraw* group, bool hidden, const Drawable* raise) {
     if (!obj.ActiveSelf() || obj.IsDestroyed()) {
         return;
     }
     for (const auto& c : obj.Components()) {
-        const auto* cv = dynamic_cast<const ui::Canvas*>(c.get());
-        if (cv == nullptr || c->IsDestroyed()) {
+        const auto* g = dynamic_cast<const DrawGroup*>(c.get());
+        if (g == nullptr || c->IsDestroyed()) {
             continue;
         }
-        if (!cv->Enabled()) {
+        if (!g->Enabled()) {
             hidden = true;
-        } else if (!hidden && (canvas == nullptr || cv->OverrideSorting())) {
-            const bool world = canvas != nullptr
-                                   ? canvas->world
-                                   : cv->GetRenderMode() == ui::RenderMode::WorldSpace;
-            canvases_.push_back({cv, world, {}});
-            canvas = &canvases_.back();
+        } else if (!hidden && (group == nullptr || g->OverrideSorting())) {
+            const bool world = group != nullptr ? group->world : g->InWorld();
+            groups_.push_back({g, world, {}});
+            group = &groups_.back();
             if (world) {
                 world_.push_back(
-                    {nullptr, canvas, nullptr, &obj, cv->SortingOrder(), obj.Position().z});
+                    {nullptr, group, nullptr, &obj, g->SortingOrder(), obj.Position().z});
             } else {
-                screen_.push_back(canvas);
+                screen_.push_back(group);
             }
         }
-        break;  // the first canvas of an object is the one that counts
+        break;  // the first group of an object is the one that counts
     }
     for (const auto& c : obj.Components()) {
-        const auto* h = dynamic_cast<const ui::TutorialHighlight*>(c.get());
-        if (h != nullptr && h->IsHighlighting()) {
-            raise = h->FadeImage();
+        const auto* a = dynamic_cast<const DrawAbove*>(c.get());
+        if (const Drawable* above = a != nullptr ? a->Above() : nullptr) {
+            raise = above;
             break;
         }
     }
@@ -103,23 +100,23 @@ void DrawList::Visit(const GameObject& obj, CanvasDraw* canvas, bool hidden,
         if (const auto* r = dynamic_cast<const Renderer*>(c.get())) {
             const WorldItem item{r, nullptr, nullptr, &obj, r->SortingOrder(), r->Depth()};
             (raise != nullptr ? raised_[raise].world : world_).push_back(item);
-        } else if (const auto* g = dynamic_cast<const ui::Graphic*>(c.get())) {
-            if (canvas == nullptr || hidden) {
+        } else if (const auto* d = dynamic_cast<const Drawable*>(c.get())) {
+            if (group == nullptr || hidden) {
                 continue;
             }
-            if (raise == nullptr || g == raise) {
-                canvas->graphics.push_back(g);
-            } else if (canvas->world) {
+            if (raise == nullptr || d == raise) {
+                group->drawables.push_back(d);
+            } else if (group->world) {
                 raised_[raise].world.push_back(
-                    {nullptr, nullptr, g, &obj, canvas->canvas->SortingOrder(), obj.Position().z});
+                    {nullptr, nullptr, d, &obj, group->group->SortingOrder(), obj.Position().z});
             } else {
-                raised_[raise].screen.push_back(g);
-                raisedOrder_[g] = canvas->canvas->SortingOrder();
+                raised_[raise].screen.push_back(d);
+                raisedOrder_[d] = group->group->SortingOrder();
             }
         }
     }
     for (const auto& child : obj.Children()) {
-        Visit(*child, canvas, hidden, raise);
+        Visit(*child, group, hidden, raise);
     }
 }
 

@@ -6,49 +6,46 @@
 
 namespace engine {
 
+class DrawGroup;
+class Drawable;
 class GameObject;
 class Renderer;
 class Scene;
 
-namespace ui {
-class Canvas;
-class Graphic;
-}  // namespace ui
-
 // What one frame draws, in drawing order, gathered from the scene in scene order:
-// - the world pass: renderers and world-space canvases, lower sorting order first, then farther
+// - the world pass: renderers and world draw groups, lower sorting order first, then farther
 //   (larger depth) first, then scene order;
-// - the screen pass: screen-space canvases, lower sorting order first, then scene order, each
-//   with its graphics in hierarchy order (later siblings on top).
-// An object under a tutorial highlight that is highlighting is raised: its renderers and
-// graphics (and those of its descendants) leave their places and are drawn right after the
-// highlight's fade image, so above the overlay but below what the overlay draws after it.
-// Inactive objects, disabled components and graphics outside a shown canvas are left out.
+// - the screen pass: screen draw groups, lower sorting order first, then scene order, each
+//   with its drawables in hierarchy order (later siblings on top).
+// An object under a DrawAbove that names a drawable is raised: its renderers and drawables
+// (and those of its descendants) leave their places and are drawn right after that drawable,
+// so above what it covers but below what is drawn after it.
+// Inactive objects, disabled components and drawables outside a shown group are left out.
 class DrawList {
   public:
-    // A canvas drawn on its own, with the graphics it holds.
-    struct CanvasDraw {
-        const ui::Canvas* canvas = nullptr;
+    // A group drawn on its own, with the drawables it holds.
+    struct GroupDraw {
+        const DrawGroup* group = nullptr;
         bool world = false;
-        std::vector<const ui::Graphic*> graphics;
+        std::vector<const Drawable*> drawables;
     };
 
-    // One entry of the world pass: a renderer, a world-space canvas, or (raised only) one
-    // graphic of a world-space canvas.
+    // One entry of the world pass: a renderer, a world group, or (raised only) one drawable of
+    // a world group.
     struct WorldItem {
         const Renderer* renderer = nullptr;
-        const CanvasDraw* canvas = nullptr;
-        const ui::Graphic* graphic = nullptr;
+        const GroupDraw* group = nullptr;
+        const Drawable* drawable = nullptr;
         const GameObject* object = nullptr;
         int order = 0;
         float depth = 0.0f;
     };
 
-    // What is drawn right after a fade image: world pieces first (in world order, through the
-    // camera), then screen graphics (by their canvases' sorting order, then hierarchy order).
+    // What is drawn right after a drawable: world pieces first (in world order, through the
+    // camera), then screen drawables (by their groups' sorting order, then hierarchy order).
     struct Raised {
         std::vector<WorldItem> world;
-        std::vector<const ui::Graphic*> screen;
+        std::vector<const Drawable*> screen;
     };
 
     explicit DrawList(const Scene& scene);
@@ -56,23 +53,23 @@ class DrawList {
     DrawList& operator=(const DrawList&) = delete;
 
     const std::vector<WorldItem>& World() const { return world_; }
-    const std::vector<const CanvasDraw*>& Screen() const { return screen_; }
-    // The pieces raised above `fadeImage`, or nullptr.
-    const Raised* RaisedAbove(const ui::Graphic* fadeImage) const;
+    const std::vector<const GroupDraw*>& Screen() const { return screen_; }
+    // The pieces raised above `drawable`, or nullptr.
+    const Raised* RaisedAbove(const Drawable* drawable) const;
 
-    // Every graphic of the screen pass as drawn, bottom first, raised ones after their fade
-    // image.
-    std::vector<const ui::Graphic*> ScreenGraphics() const;
+    // Every drawable of the screen pass as drawn, bottom first, raised ones after the drawable
+    // they are raised above.
+    std::vector<const Drawable*> ScreenDrawables() const;
 
   private:
-    void Visit(const GameObject& obj, CanvasDraw* canvas, bool hidden, const ui::Graphic* raise);
+    void Visit(const GameObject& obj, GroupDraw* group, bool hidden, const Drawable* raise);
 
-    std::deque<CanvasDraw> canvases_;
+    std::deque<GroupDraw> groups_;
     std::vector<WorldItem> world_;
-    std::vector<const CanvasDraw*> screen_;
-    std::unordered_map<const ui::Graphic*, Raised> raised_;
-    // The sorting order of the canvas a raised screen graphic belongs to.
-    std::unordered_map<const ui::Graphic*, int> raisedOrder_;
+    std::vector<const GroupDraw*> screen_;
+    std::unordered_map<const Drawable*, Raised> raised_;
+    // The sorting order of the group a raised screen drawable belongs to.
+    std::unordered_map<const Drawable*, int> raisedOrder_;
 };
 
 }  // namespace engine

@@ -10,13 +10,12 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -67,17 +66,17 @@ void DrawRenderer(Painter& painter, const Renderer& renderer, const GameObject& 
     renderer.Draw(tinted);
 }
 
-void DrawGraphic(Painter& painter, const ui::Graphic& g) {
-    painter.SetPlacement(Placement::Of(g.gameObject()));
-    g.Draw(painter);
+void DrawDrawable(Painter& painter, const Drawable& d) {
+    painter.SetPlacement(Placement::Of(d.gameObject()));
+    d.Draw(painter);
 }
 
-// A renderer, or one graphic of a world-space canvas.
+// A renderer, or one drawable of a world group.
 void DrawWorldItem(Painter& painter, const DrawList::WorldItem& item) {
     if (item.renderer != nullptr) {
         DrawRenderer(painter, *item.renderer, *item.object);
-    } else if (item.graphic != nullptr) {
-        DrawGraphic(painter, *item.graphic);
+    } else if (item.drawable != nullptr) {
+        DrawDrawable(painter, *item.drawable);
     }
 }
 
@@ -173,9 +172,9 @@ void SoftwareRenderer::Render(const Scene& scene) {
             SdlPainter::Mapping{w, width * 0.5f - eye.x * w, height * 0.5f + eye.y * w});
     }
 
-    // Raised pieces come right after their fade image, wherever that is drawn.
-    const auto drawRaised = [&](const ui::Graphic* fade) {
-        const DrawList::Raised* raised = list.RaisedAbove(fade);
+    // Raised pieces come right after the drawable they are raised above, wherever that is drawn.
+    const auto drawRaised = [&](const Drawable* above) {
+        const DrawList::Raised* raised = list.RaisedAbove(above);
         if (raised == nullptr) {
             return;
         }
@@ -184,27 +183,27 @@ void SoftwareRenderer::Render(const Scene& scene) {
                 DrawWorldItem(*world, item);
             }
         }
-        for (const ui::Graphic* g : raised->screen) {
-            DrawGraphic(screen, *g);
+        for (const Drawable* d : raised->screen) {
+            DrawDrawable(screen, *d);
         }
     };
 
     if (world != nullptr) {
         for (const DrawList::WorldItem& item : list.World()) {
-            if (item.canvas == nullptr) {
+            if (item.group == nullptr) {
                 DrawWorldItem(*world, item);
                 continue;
             }
-            for (const ui::Graphic* g : item.canvas->graphics) {
-                DrawGraphic(*world, *g);
-                drawRaised(g);
+            for (const Drawable* d : item.group->drawables) {
+                DrawDrawable(*world, *d);
+                drawRaised(d);
             }
         }
     }
-    for (const DrawList::CanvasDraw* canvas : list.Screen()) {
-        for (const ui::Graphic* g : canvas->graphics) {
-            DrawGraphic(screen, *g);
-            drawRaised(g);
+    for (const DrawList::GroupDraw* group : list.Screen()) {
+        for (const Drawable* d : group->drawables) {
+            DrawDrawable(screen, *d);
+            drawRaised(d);
         }
     }
 

@@ -16,13 +16,14 @@ class Scene;
 // Draws a scene into a frame of its own in memory, the same way with or without a window:
 // 1. clear to the main camera's background colour (without a camera, the clear colour);
 // 2. the world pass through the main camera: renderers (sprites, world texts, particles) and
-//    world-space canvases, lower sorting order first, then farther first, then scene order;
-// 3. screen-space canvases, lower sorting order first (then scene order), each drawing its
-//    graphics in hierarchy order, so later siblings are on top.
-// Objects under a highlighting tutorial highlight are drawn right after its fade image instead
-// (see DrawList). A renderer's material colour tints what it draws. Inactive objects and
-// disabled components are not drawn. Screen canvases are laid out on a logical screen of
-// 540 x 960 units, scaled to the frame.
+//    world draw groups (world-space canvases), lower sorting order first, then farther first,
+//    then scene order;
+// 3. screen draw groups (screen-space canvases), lower sorting order first (then scene order),
+//    each drawing its drawables (graphics) in hierarchy order, so later siblings are on top.
+// Objects under a DrawAbove that names a drawable (a highlighting tutorial highlight names its
+// fade image) are drawn right after that drawable instead (see DrawList). A renderer's material
+// colour tints what it draws. Inactive objects and disabled components are not drawn. Screen
+// groups are laid out on a logical screen of 540 x 960 units, scaled to the frame.
 class SoftwareRenderer {
   public:
     static constexpr int kLogicalWidth = 540;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/DrawGroup.h"
 
 namespace engine {
 class GameObject;
@@ -23,16 +23,19 @@ enum class RenderMode {
 // sorting order and its object's depth. A canvas below another belongs to that one, unless it
 // overrides sorting: then it is drawn as a canvas of its own, in the render mode of the top one.
 // A disabled canvas hides every graphic it holds, those of canvases below it too.
-class Canvas : public Component {
+class Canvas : public DrawGroup {
   public:
     RenderMode GetRenderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
 
-    int SortingOrder() const { return sortingOrder_; }
+    int SortingOrder() const override { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    bool OverrideSorting() const { return overrideSorting_; }
+    bool OverrideSorting() const override { return overrideSorting_; }
     void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+
+    // Its own render mode is world space (the renderer asks only top canvases).
+    bool InWorld() const override { return renderMode_ == RenderMode::WorldSpace; }
 
     // The canvas that graphics on `obj` belong to: the nearest canvas on it or above it;
     // nullptr without one.

@@ -2,9 +2,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Rect.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 class Camera;
@@ -17,7 +17,7 @@ class Canvas;
 // A visible piece of UI under a canvas: a rectangle of a size in canvas units, centred on its
 // object (the pivot is the centre), with a colour. This base draws the rectangle filled with
 // its colour; kinds of graphic override Draw. Graphics outside any canvas are not drawn.
-class Graphic : public Component {
+class Graphic : public Drawable {
   public:
     Color GetColor() const { return color_; }
     virtual void SetColor(Color c) { color_ = c; }
@@ -42,7 +42,7 @@ class Graphic : public Component {
     void SetTakesTaps(bool on) { takesTaps_ = on; }
 
     // Draws in the object's local space (the painter is placed there).
-    virtual void Draw(Painter& painter) const;
+    void Draw(Painter& painter) const override;
 
   private:
     Color color_ = Color::White();

@@ -3,16 +3,17 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
 
 const Graphic* GraphicRaycaster::TopmostAt(const Scene& scene, Vector2 screenPoint) {
     const DrawList list(scene);
-    const std::vector<const Graphic*> drawn = list.ScreenGraphics();
+    const std::vector<const Drawable*> drawn = list.ScreenDrawables();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-        const Graphic* g = *it;
-        if (g->TakesTaps() && g->ContainsScreenPoint(screenPoint, nullptr)) {
+        const auto* g = dynamic_cast<const Graphic*>(*it);
+        if (g != nullptr && g->TakesTaps() && g->ContainsScreenPoint(screenPoint, nullptr)) {
             return g;
         }
     }

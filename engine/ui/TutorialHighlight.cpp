@@ -35,6 +35,10 @@ bool TutorialHighlight::IsHighlighting() const {
     return IsActiveAndEnabled() && fade != nullptr && fade->IsDrawn();
 }
 
+const Drawable* TutorialHighlight::Above() const {
+    return IsHighlighting() ? FadeImage() : nullptr;
+}
+
 const TutorialHighlight* TutorialHighlight::Covering(const GameObject& obj) {
     for (const GameObject* o = &obj; o != nullptr; o = o->Parent()) {
         for (const TutorialHighlight* h : o->GetComponents<TutorialHighlight>()) {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/audio/IAudioOutput.h"
-#include "engine/broker/MessagePipe.h"
+#include "engine/broker/BrokerRegistration.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/EngineServices.h"
 #include "framework/composition/DruxLifeTimeExtensions.h"
@@ -69,7 +69,7 @@ BoardWorld::BoardWorld(int randomSeed)
         more.RegisterInstance(*parts_.camera);
     };
     services.RegisterAll(b);
-    const engine::BrokerOptions options = engine::RegisterMessagePipe(b);
+    const engine::BrokerOptions options = engine::RegisterBrokerOptions(b);
     b.Register<qv::drux::framework::spawner::ObjectSpawnService>(Lifetime::Singleton);
     b.Register<qv::drux::framework::menu::MenuFactoryService>(Lifetime::Singleton);
 

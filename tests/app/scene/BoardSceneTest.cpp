@@ -14,7 +14,7 @@
 #include "app/scene/BoardLooks.h"
 #include "app/scene/BoardTemplates.h"
 #include "engine/async/Scheduler.h"
-#include "engine/broker/MessagePipe.h"
+#include "engine/broker/BrokerRegistration.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/EngineServices.h"
@@ -175,7 +175,7 @@ class Board {
         services.loop = &loop;
         services.RegisterAll(b);
         engine::RegisterMessageBroker<game::GoalBlockerChangedEvent>(
-            b, engine::RegisterMessagePipe(b));
+            b, engine::RegisterBrokerOptions(b));
         b.Register<qv::drux::framework::spawner::ObjectSpawnService>(engine::Lifetime::Singleton);
         b.RegisterComponent(*parts.gridContainer);
         b.RegisterComponent(*parts.particleContainer);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/broker/MessageBroker.h"
 #include "engine/broker/BrokerRegistration.h"
+#include "engine/broker/MessageBroker.h"
 #include "engine/di/Container.h"
 #include "engine/time/FrameLoop.h"
 #include "framework/services/AppReadyEvent.h"

@@ -53,6 +53,7 @@ BoardWorld::BoardWorld(int randomSeed)
     : random_(randomSeed),
       application_(loop_, "test", ORCHARD_SOURCE_DATA_DIR),
       entered_(loop_.scheduler()) {
+    loop_.logger().SetEnabled(false);  // as the game's composition does at start-up
     parts_ = BuildBoardSceneParts(loop_.scene());
 
     engine::ContainerBuilder b;

@@ -169,6 +169,7 @@ game::BlockData Blocker(BlockerType type, std::vector<std::pair<int, int>> cells
 class Board {
   public:
     Board() : entered_(loop.scheduler()) {
+        loop.logger().SetEnabled(false);  // as the game's composition does at start-up
         parts = app::scene::BoardScene::Build(loop.scene(), Templates());
         engine::ContainerBuilder b;
         engine::EngineServices services;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/input/InputSystem.h"
 #include "engine/time/FrameLoop.h"
 
 namespace {
@@ -29,6 +30,23 @@ void BM_FrameLoopTick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FrameLoopTick);
+
+// One frame that takes the next of a million scripted taps (on no button).
+void BM_FrameWithAMillionScriptedTaps(benchmark::State& state) {
+    engine::FrameLoop loop;
+    engine::InputSystem input(loop.scene());
+    input.Install(loop);
+    constexpr int kTaps = 1'000'000;
+    for (int i = 0; i < kTaps; ++i) {
+        input.ScheduleTap(i * engine::FrameLoop::kDefaultStep, {10.0f, 10.0f});
+    }
+    for (auto _ : state) {
+        loop.Tick();
+    }
+    state.counters["taps_left"] = static_cast<double>(input.PendingScheduledTaps());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FrameWithAMillionScriptedTaps)->Iterations(100'000);
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "engine/input/InputSystem.h"
 
-#include <algorithm>
-
 #include "engine/scene/Scene.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Button.h"
@@ -30,20 +28,15 @@ void InputSystem::QueueRelease(Vector2 position) {
 }
 
 void InputSystem::ScheduleTap(double unscaledTime, Vector2 position) {
-    const auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), unscaledTime,
-                                     [](double t, const Scheduled& s) { return t < s.time; });
-    scheduled_.insert(at, {unscaledTime, position});
+    scheduled_.Push(unscaledTime, position);
 }
 
 void InputSystem::Process() {
     const double now = scene_.clock().UnscaledTime();
-    std::size_t due = 0;
-    while (due < scheduled_.size() && scheduled_[due].time <= now + kTimeSlack) {
-        QueuePress(scheduled_[due].position);
-        QueueRelease(scheduled_[due].position);
-        ++due;
-    }
-    scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<std::ptrdiff_t>(due));
+    scheduled_.TakeDue(now + kTimeSlack, [this](Vector2 position) {
+        QueuePress(position);
+        QueueRelease(position);
+    });
 
     std::vector<Event> events;
     events.swap(queue_);

@@ -6,6 +6,7 @@
 #include "engine/core/Multicast.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/TapDetector.h"
+#include "engine/time/TimedQueue.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ class InputSystem {
     // unscaled time has reached `unscaledTime`. Taps of one time keep their order.
     void ScheduleTap(double unscaledTime, Vector2 position);
     // Scheduled taps not yet queued.
-    std::size_t PendingScheduledTaps() const { return scheduled_.size(); }
+    std::size_t PendingScheduledTaps() const { return scheduled_.Size(); }
 
     void SetTapGate(TapGate gate) { gate_ = std::move(gate); }
 
@@ -60,17 +61,13 @@ class InputSystem {
         bool press = false;
         Vector2 position;
     };
-    struct Scheduled {
-        double time = 0.0;
-        Vector2 position;
-    };
 
     void Route(Vector2 position);
 
     Scene& scene_;
     TapDetector detector_;
     std::vector<Event> queue_;
-    std::vector<Scheduled> scheduled_;
+    TimedQueue<Vector2> scheduled_;
     TapGate gate_;
 };
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/io/OutputFile.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -39,22 +41,12 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
     if (fd < 0) {
         return fail("cannot write " + temp);
     }
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int saved = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            errno = saved;
-            return fail("cannot write " + temp);
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
+    if (!OutputFile::WriteAll(fd, text.data(), text.size())) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("cannot write " + temp);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         const int saved = errno;

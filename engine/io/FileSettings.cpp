@@ -1,10 +1,12 @@
 #include "engine/io/FileSettings.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,6 +15,28 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kMax = std::numeric_limits<int>::max();
+
+// The value as a setting: a JSON integer within int's range. The parser keeps non-negative
+// integers unsigned, so those are compared as unsigned; read as signed, 2^64 - 1 would pass as -1.
+std::optional<int> StoredInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        return v <= static_cast<std::uint64_t>(kMax) ? std::optional<int>(static_cast<int>(v))
+                                                     : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        return v >= kMin && v <= kMax ? std::optional<int>(static_cast<int>(v)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 FileSettings::FileSettings(std::string folder, Report report)
     : path_((fs::path(folder) / kFileName).string()), report_(std::move(report)) {
@@ -55,12 +79,13 @@ void FileSettings::Load() {
             throw std::runtime_error("it does not hold a JSON object");
         }
         for (const auto& [key, value] : j.items()) {
-            if (!value.is_number_integer() ||
-                value.get<long long>() < std::numeric_limits<int>::min() ||
-                value.get<long long>() > std::numeric_limits<int>::max()) {
-                throw std::runtime_error("the value of \"" + key + "\" is not a whole number");
+            const std::optional<int> number = StoredInt(value);
+            if (!number) {
+                throw std::runtime_error("the value of \"" + key +
+                                         "\" is not a whole number from " + std::to_string(kMin) +
+                                         " to " + std::to_string(kMax));
             }
-            values[key] = value.get<int>();
+            values[key] = *number;
         }
     } catch (const nlohmann::json::exception&) {
         problem = "it is not valid JSON";

@@ -12,10 +12,10 @@ namespace engine {
 // until Flush, which replaces the file atomically; the frame loop flushes at the end of every
 // frame that wrote a setting, and the destructor flushes what is left.
 //
-// A file that cannot be parsed is kept as settings.json.bad (or .bad.2, .bad.3, ... when that
-// exists) and the settings start empty, so the game starts from its defaults; this is said
-// once through `report`. A file that exists but cannot be read is left alone and never
-// overwritten.
+// A file that cannot be parsed, or that holds a value other than an integer in int's range, is
+// kept as settings.json.bad (or .bad.2, .bad.3, ... when that exists) and the settings start
+// empty, so the game starts from its defaults; this is said once through `report`. A file that
+// exists but cannot be read is left alone and never overwritten.
 class FileSettings : public IStoredSettings {
   public:
     using Report = std::function<void(const std::string& message)>;

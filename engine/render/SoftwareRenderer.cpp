@@ -1,7 +1,6 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/TextureCache.h"
@@ -245,9 +245,7 @@ Image SoftwareRenderer::Capture() const {
 }
 
 void SoftwareRenderer::SavePng(const std::string& path) const {
-    if (IMG_SavePNG(state_->surface, path.c_str()) != 0) {
-        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
-    }
+    PngFile::Write(Capture(), path);
 }
 
 }  // namespace engine

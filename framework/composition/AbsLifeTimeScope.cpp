@@ -16,7 +16,7 @@ void AbsLifeTimeScope::Configure(engine::ContainerBuilder& builder) {
     } else if (Engine().loop != nullptr) {
         Engine().loop->SetTargetFrameRate(60);
     }
-    SetBrokerOptions(engine::RegisterMessagePipe(builder));
+    SetBrokerOptions(engine::RegisterBrokerOptions(builder));
     engine::RegisterMessageBroker<AppReadyEvent>(builder, BrokerOptions());
     builder.Register<menu::MenuFactoryService>(engine::Lifetime::Singleton);
     builder.Register<spawner::ObjectSpawnService>(engine::Lifetime::Singleton);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/broker/MessagePipe.h"
+#include "engine/broker/BrokerRegistration.h"
 #include "engine/di/LifetimeScope.h"
 
 namespace qv::drux::framework {

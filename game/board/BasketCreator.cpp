@@ -1,6 +1,8 @@
 #include "game/board/BasketCreator.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/di/Resolver.h"
@@ -19,6 +21,13 @@ namespace {
 
 constexpr int kPoolSize = 1;
 constexpr int kPriceStep = 75;
+
+// 75 x `steps` coins. Prices are ints, so one beyond their range is held at its end rather than
+// wrapped around.
+int PriceOf(std::int64_t steps) {
+    return static_cast<int>(std::clamp<std::int64_t>(
+        kPriceStep * steps, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::string FiveDigits(int n) {
     std::string text = std::to_string(n < 0 ? -n : n);
@@ -68,13 +77,22 @@ void BasketCreator::CreateLevel(std::shared_ptr<WrapperLevelData> levelData) {
     for (int id = 0; id < levelData->BasketCount; ++id) {
         engine::Detach(SetBasketItemModelSettings(CreateBasketItemModel(id), id, true));
     }
-    for (int k = 1; k <= levelData->BasketSellCount; ++k) {
-        const int id = levelData->BasketCount + k - 1;
+    for (std::int64_t k = 1; k <= levelData->BasketSellCount; ++k) {
+        // Only a record the validator rejects has slots past int's range; they are left out.
+        const std::int64_t slot = std::int64_t{levelData->BasketCount} + k - 1;
+        if (slot > std::numeric_limits<int>::max()) {
+            break;
+        }
+        const int id = static_cast<int>(slot);
         auto model = CreateBasketItemModel(id);
         model->BasketMoodEnum = k == 1 ? BasketMoodEnum::SellOn : BasketMoodEnum::SellOff;
-        model->Price = kPriceStep * k;
+        model->Price = PriceOf(k);
         engine::Detach(SetBasketItemModelSettings(model, id, true));
     }
+}
+
+int BasketCreator::GetBasketPrice(int basketId) {
+    return PriceOf(std::int64_t{basketId} + 1);
 }
 
 std::shared_ptr<BasketItemModel> BasketCreator::CreateBasketItemModel(int id) {

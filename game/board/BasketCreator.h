@@ -46,7 +46,8 @@ class BasketCreator : public qv::drux::framework::BaseSubscribable {
     // Sells the tapped basket when the coins suffice; otherwise does nothing.
     void BuyBasket(BasketItem* item);
     void DestroyLevel();
-    static int GetBasketPrice(int basketId) { return 75 * basketId + 75; }
+    // 75 x basketId + 75, held within int's range.
+    static int GetBasketPrice(int basketId);
 
     Baskets& BasketItemModels() { return _basketItemModels; }
     std::vector<GoalFruitData>& _currentFruitMergeCounts();

@@ -77,6 +77,7 @@ class Checker {
         GoalBlockers();
         Blockers();
         GoalFruits();
+        Baskets();
         return std::move(messages_);
     }
 
@@ -263,6 +264,19 @@ class Checker {
                 Add(Indexed("GoalFruits", i),
                     "kind " + std::to_string(kind) + " is not in UseableTypes");
             }
+        }
+    }
+
+    void Baskets() {
+        constexpr int kMax = LevelValidator::kMaxBasketCount;
+        if (level_.BasketCount > kMax) {
+            Add("BasketCount", "is " + std::to_string(level_.BasketCount) +
+                                   "; a level has at most " + std::to_string(kMax) + " baskets");
+        }
+        if (level_.BasketSellCount > kMax) {
+            Add("BasketSellCount", "is " + std::to_string(level_.BasketSellCount) +
+                                       "; a level has at most " + std::to_string(kMax) +
+                                       " baskets for sale");
         }
     }
 

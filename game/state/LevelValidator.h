@@ -14,6 +14,8 @@ namespace game {
 // inside one ("BlockDatas[1].GridPositions[0]").
 class LevelValidator {
   public:
+    static constexpr int kMaxBasketCount = 100;
+
     // Every broken rule of the record; none when the level is playable:
     // - all six lists are present;
     // - RowCount and ColumnCount are at least 1;
@@ -26,7 +28,9 @@ class LevelValidator {
     //   grades;
     // - blocker codes in BlockDatas and GoalBlockers are 0 to 6;
     // - every blocker covers at least one cell, none twice, and no cell is under two blockers;
-    // - every GoalFruits kind is in UseableTypes.
+    // - every GoalFruits kind is in UseableTypes;
+    // - BasketCount and BasketSellCount are at most kMaxBasketCount (every basket is made at
+    //   the load, so a huge count never finishes loading).
     // Addresses are checked against the board only when the board's size is valid.
     static std::vector<std::string> Validate(const WrapperLevelData& level,
                                              const std::string& fileName);

@@ -67,4 +67,11 @@ TEST(OrchardWindowTest, AScreenshotThatCannotBeWrittenIsNamed) {
     EXPECT_EQ(r.text.find('\n'), r.text.size() - 1) << "one line: " << r.text;
 }
 
+TEST(OrchardWindowTest, AScreenshotWriteThatFailsPartWayIsNamed) {
+    // /dev/full opens but takes no byte, as a full disk does.
+    const OrchardRun r = Orchard("", "--headless --frames 1 --screenshot /dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.text, "orchard: cannot write /dev/full: No space left on device\n");
+}
+
 }  // namespace

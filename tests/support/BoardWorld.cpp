@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/audio/IAudioOutput.h"
-#include "engine/broker/MessagePipe.h"
+#include "engine/broker/BrokerRegistration.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/EngineServices.h"
 #include "framework/composition/DruxLifeTimeExtensions.h"
@@ -53,6 +53,7 @@ BoardWorld::BoardWorld(int randomSeed)
     : random_(randomSeed),
       application_(loop_, "test", ORCHARD_SOURCE_DATA_DIR),
       entered_(loop_.scheduler()) {
+    loop_.logger().SetEnabled(false);  // as the game's composition does at start-up
     parts_ = BuildBoardSceneParts(loop_.scene());
 
     engine::ContainerBuilder b;
@@ -69,7 +70,7 @@ BoardWorld::BoardWorld(int randomSeed)
         more.RegisterInstance(*parts_.camera);
     };
     services.RegisterAll(b);
-    const engine::BrokerOptions options = engine::RegisterMessagePipe(b);
+    const engine::BrokerOptions options = engine::RegisterBrokerOptions(b);
     b.Register<qv::drux::framework::spawner::ObjectSpawnService>(Lifetime::Singleton);
     b.Register<qv::drux::framework::menu::MenuFactoryService>(Lifetime::Singleton);
 

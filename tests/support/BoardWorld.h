@@ -41,7 +41,8 @@ namespace testsupport {
 
 using BoardSceneParts = app::scene::BoardSceneParts;
 
-// A board on the virtual clock: the engine's runtime, the game's services in a container with
+// A board on the virtual clock: the engine's runtime (its logger off, as the program has it; a
+// test that reads the log switches it on), the game's services in a container with
 // recording fakes for sound, haptics, analytics and the publisher, the scene's board parts, the
 // real board creator with its pools and the board controller, whose goal check is a
 // GoalTracker. A level is loaded and torn down as the level flow does it, with its routine

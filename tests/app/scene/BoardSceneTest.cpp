@@ -14,7 +14,7 @@
 #include "app/scene/BoardLooks.h"
 #include "app/scene/BoardTemplates.h"
 #include "engine/async/Scheduler.h"
-#include "engine/broker/MessagePipe.h"
+#include "engine/broker/BrokerRegistration.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/EngineServices.h"
@@ -169,13 +169,14 @@ game::BlockData Blocker(BlockerType type, std::vector<std::pair<int, int>> cells
 class Board {
   public:
     Board() : entered_(loop.scheduler()) {
+        loop.logger().SetEnabled(false);  // as the game's composition does at start-up
         parts = app::scene::BoardScene::Build(loop.scene(), Templates());
         engine::ContainerBuilder b;
         engine::EngineServices services;
         services.loop = &loop;
         services.RegisterAll(b);
         engine::RegisterMessageBroker<game::GoalBlockerChangedEvent>(
-            b, engine::RegisterMessagePipe(b));
+            b, engine::RegisterBrokerOptions(b));
         b.Register<qv::drux::framework::spawner::ObjectSpawnService>(engine::Lifetime::Singleton);
         b.RegisterComponent(*parts.gridContainer);
         b.RegisterComponent(*parts.particleContainer);

@@ -107,4 +107,51 @@ TEST_F(FileSettingsTest, ADamagedFileIsKeptAsideAndTheGameStartsFromTheDefaults)
     EXPECT_EQ(Read(file + ".bad.2"), "garbage");
 }
 
+TEST_F(FileSettingsTest, AStoredValueThatIsNotA32BitIntegerIsDamage) {
+    struct Case {
+        const char* what;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"too large, read as -1 when wrapped", "18446744073709551615"},
+        {"too large, read as the int minimum when wrapped", "18446744071562067968"},
+        {"one past the int maximum", "2147483648"},
+        {"one below the int minimum", "-2147483649"},
+        {"too small for any integer type", "-99999999999999999999"},
+        {"a float", "12.5"},
+        {"a float with a whole value", "3.0"},
+        {"a string", "\"250\""},
+        {"a boolean", "true"},
+        {"null", "null"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        said.clear();
+        const std::string text = "{\"Level\": 4, \"CoinCount\": " + c.value + "}\n";
+        Write(file, text);
+        engine::FileSettings s(dir.string(), Collect());
+        EXPECT_TRUE(s.Recovered()) << c.what;
+        EXPECT_EQ(s.GetInt("CoinCount", 500), 500) << c.what;
+        EXPECT_EQ(s.GetInt("Level", 1), 1) << c.what << ": nothing of a damaged file is used";
+        ASSERT_EQ(said.size(), 1u) << c.what;
+        EXPECT_NE(said[0].find("\"CoinCount\" is not a whole number from -2147483648 to "
+                               "2147483647"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("settings.json.bad"), std::string::npos) << said[0];
+        EXPECT_EQ(Read(file + ".bad"), text) << c.what;
+    }
+}
+
+TEST_F(FileSettingsTest, TheEndsOfTheIntRangeAreSettings) {
+    Write(file, "{\"CoinCount\": 2147483647, \"Level\": -2147483648, \"Tutorial\": 0}");
+    engine::FileSettings s(dir.string(), Collect());
+    EXPECT_EQ(s.GetInt("CoinCount"), 2147483647);
+    EXPECT_EQ(s.GetInt("Level"), -2147483647 - 1);
+    EXPECT_EQ(s.GetInt("Tutorial", 5), 0);
+    EXPECT_FALSE(s.Recovered());
+    EXPECT_TRUE(said.empty());
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/broker/MessagePipe.h"
+#include "engine/broker/BrokerRegistration.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/Handle.h"
@@ -131,7 +131,7 @@ class MenuTest : public ::testing::Test {
 
         engine::ContainerBuilder b;
         b.RegisterInstance(loop.scene());
-        const auto options = engine::RegisterMessagePipe(b);
+        const auto options = engine::RegisterBrokerOptions(b);
         engine::RegisterMessageBroker<OpenEvent>(b, options);
         engine::RegisterMessageBroker<CloseEvent>(b, options);
         b.Register<menu::MenuFactoryService>(engine::Lifetime::Singleton);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/broker/BrokerRegistration.h"
 #include "engine/broker/MessageBroker.h"
-#include "engine/broker/MessagePipe.h"
 #include "engine/di/Container.h"
 #include "engine/time/FrameLoop.h"
 #include "framework/services/AppReadyEvent.h"
@@ -62,7 +62,7 @@ TEST(BaseSubscribableTest, TheAppManagerHearsAppReadyInsideThePublishAndStopsAft
     engine::FrameLoop loop;
     engine::Scheduler::Enter entered(loop.scheduler());
     engine::ContainerBuilder b;
-    engine::RegisterMessageBroker<AppReadyEvent>(b, engine::RegisterMessagePipe(b));
+    engine::RegisterMessageBroker<AppReadyEvent>(b, engine::RegisterBrokerOptions(b));
     b.RegisterEntryPoint<Manager>().AsSelf();
     auto c = b.Build();  // no scene: the start runs at once
     Manager& m = c->Resolve<Manager>();

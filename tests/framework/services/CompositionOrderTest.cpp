@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/broker/MessagePipe.h"
+#include "engine/broker/BrokerRegistration.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/time/FrameLoop.h"
@@ -107,7 +107,7 @@ TEST(CompositionOrderTest, TheContainerInjectsBuildsAndInitialisesInRegistration
 
     engine::ContainerBuilder b;
     b.RegisterInstance(loop.scene());
-    const engine::BrokerOptions options = engine::RegisterMessagePipe(b);
+    const engine::BrokerOptions options = engine::RegisterBrokerOptions(b);
     engine::RegisterMessageBroker<Ping>(b, options);
     b.Register<ObjectSpawnService>(Lifetime::Singleton);
     b.RegisterComponent(board);

@@ -132,6 +132,17 @@ TEST_F(BasketTest, BasketsAreSoldInPriceOrder) {
     w.RunUntilIdle();
 }
 
+TEST(BasketPriceTest, PricesGrowBy75AndStopAtTheEndsOfTheIntRange) {
+    using game::BasketCreator;
+    EXPECT_EQ(BasketCreator::GetBasketPrice(0), 75);
+    EXPECT_EQ(BasketCreator::GetBasketPrice(2), 225);
+    EXPECT_EQ(BasketCreator::GetBasketPrice(-1), 0);
+    EXPECT_EQ(BasketCreator::GetBasketPrice(28'633'114), 2'147'483'625);  // the last whole one
+    EXPECT_EQ(BasketCreator::GetBasketPrice(28'633'115), 2'147'483'647);
+    EXPECT_EQ(BasketCreator::GetBasketPrice(2'147'483'647), 2'147'483'647);
+    EXPECT_EQ(BasketCreator::GetBasketPrice(-2'147'483'647 - 1), -2'147'483'647 - 1);
+}
+
 TEST_F(BasketTest, ATeardownDuringALeaveOrAnEntryRaisesNothingOnTheNextLevel) {
     for (const double cut : {1.2, 2.0}) {  // during the leave, during the entry
         BoardWorld world;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogSink.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TutorialHighlight.h"
 #include "game/board/BaseBlockerItem.h"
@@ -134,6 +135,22 @@ TEST(BoardCreatorTest, TeardownEmptiesEveryListHidesViewsQuietlyAndLeavesBlocker
     EXPECT_FALSE(view->gameObject().ActiveSelf());
     EXPECT_EQ(closed, 0) << "hiding all raises no close callback";
     EXPECT_TRUE(chain->gameObject().ActiveSelf()) << "blocker views stay as they were";
+}
+
+TEST(BoardCreatorTest, TheBoardLogsNothingWithTheLoggerOffAsInTheProgram) {
+    engine::MemoryLogSink sink;  // outlives the world, whose teardown would log
+    {
+        BoardWorld w;
+        w.Loop().logger().SetSink(sink);
+        w.LoadAndOpen(LevelBuilder()
+                          .Rows({"B1 C1 A1", "TN A1 B1"})
+                          .Blocker(BlockerType::Ice, {{1, 2}})
+                          .Build());
+        ASSERT_TRUE(w.Tap(0, 0));  // a power-up: "Use Power Up" when the logger is on
+        EXPECT_TRUE(w.RunUntilIdle());
+        w.Teardown();  // the pools: "in the destructor"
+    }
+    EXPECT_EQ(sink.Lines(), std::vector<std::string>{});
 }
 
 TEST(BoardCreatorTest, ARecordMissingAListItWalksFails) {

@@ -163,12 +163,32 @@ TEST_F(LevelValidatorTest, EachBrokenRuleGivesItsMessage) {
              j["GoalFruits"].push_back({{"FruitType", 5}, {"FruitCount", 1}});
          },
          {f + "GoalFruits[1]: kind 5 is not in UseableTypes"}},
+        {"a million baskets",
+         [](Json& j) { j["BasketCount"] = 1000000; },
+         {f + "BasketCount: is 1000000; a level has at most 100 baskets"}},
+        {"one basket too many for sale",
+         [](Json& j) { j["BasketSellCount"] = 101; },
+         {f + "BasketSellCount: is 101; a level has at most 100 baskets for sale"}},
+        {"both basket counts at the int maximum",
+         [](Json& j) {
+             j["BasketCount"] = 2147483647;
+             j["BasketSellCount"] = 2147483647;
+         },
+         {f + "BasketCount: is 2147483647; a level has at most 100 baskets",
+          f + "BasketSellCount: is 2147483647; a level has at most 100 baskets for sale"}},
     };
     for (const Case& c : cases) {
         Json broken = valid;
         c.breakIt(broken);
         EXPECT_EQ(LevelValidator::ValidateFile(Write(broken.dump())), c.expected) << c.rule;
     }
+}
+
+TEST_F(LevelValidatorTest, ABasketCountOfAHundredIsPlayable) {
+    Json level = valid;
+    level["BasketCount"] = 100;
+    level["BasketSellCount"] = 100;
+    EXPECT_EQ(LevelValidator::ValidateFile(Write(level.dump())), Messages{});
 }
 
 TEST_F(LevelValidatorTest, ARecordReportsEveryBrokenRuleAtOnce) {

@@ -8,8 +8,9 @@ namespace engine {
 // What registering the broker services returns; every message broker is registered with it.
 struct BrokerOptions {};
 
-// Registers the broker's own services (none are needed beyond the per-type brokers).
-inline BrokerOptions RegisterMessagePipe(ContainerBuilder&) {
+// Registers the broker's own services (none are needed beyond the per-type brokers) and returns
+// the options that every RegisterMessageBroker call takes.
+inline BrokerOptions RegisterBrokerOptions(ContainerBuilder&) {
     return BrokerOptions{};
 }
 

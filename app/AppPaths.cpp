@@ -33,17 +33,23 @@ AppPaths AppPaths::Resolve(const Options& options, const Env& env, const std::st
         p.home = (fs::current_path(ec) / ".orchard").string();
     }
 
-    if (options.data) {
-        p.data = *options.data;
-    } else if (auto data = env("ORCHARD_DATA")) {
-        if (!fs::is_directory(*data, ec)) {
-            throw UsageError("ORCHARD_DATA names '" + *data + "', which is not a folder");
-        }
-        p.data = *data;
-    } else {
-        p.data = sourceData;
-    }
+    p.data = ResolveData(options.data, env, sourceData);
     return p;
+}
+
+std::string AppPaths::ResolveData(const std::optional<std::string>& data, const Env& env,
+                                  const std::string& sourceData) {
+    if (data) {
+        return *data;
+    }
+    if (auto fromEnv = env("ORCHARD_DATA")) {
+        std::error_code ec;
+        if (!fs::is_directory(*fromEnv, ec)) {
+            throw UsageError("ORCHARD_DATA names '" + *fromEnv + "', which is not a folder");
+        }
+        return *fromEnv;
+    }
+    return sourceData;
 }
 
 }  // namespace app

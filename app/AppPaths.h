@@ -19,6 +19,9 @@ struct AppPaths {
     // --data, else ORCHARD_DATA, else the source tree's data folder. Throws UsageError when an
     // environment setting names something that is not a folder.
     static AppPaths Resolve(const Options& options, const Env& env, const std::string& sourceData);
+    // The data folder alone: `data`, else ORCHARD_DATA, else `sourceData`; throws as Resolve.
+    static std::string ResolveData(const std::optional<std::string>& data, const Env& env,
+                                   const std::string& sourceData);
     static std::optional<std::string> ProcessEnv(const char* name);
 };
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ArgumentReader.h"
+
 namespace app {
 
 namespace {
@@ -103,57 +105,36 @@ const char* CommandLine::Usage() {
 Options CommandLine::Parse(const std::vector<std::string>& args) {
     Options o;
     bool headlessSeen = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i];
-        std::optional<std::string> inlineValue;
-        if (option.rfind("--", 0) == 0) {
-            if (const auto eq = option.find('='); eq != std::string::npos) {
-                inlineValue = option.substr(eq + 1);
-                option = option.substr(0, eq);
-            }
-        }
-        auto value = [&]() -> std::string {
-            if (inlineValue) {
-                return *inlineValue;
-            }
-            if (i + 1 >= args.size()) {
-                throw UsageError(option + " needs a value");
-            }
-            return args[++i];
-        };
-        auto noValue = [&] {
-            if (inlineValue) {
-                throw UsageError(option + " takes no value");
-            }
-        };
-
+    ArgumentReader reader(args);
+    while (reader.Next()) {
+        const std::string option = reader.Name();
         if (option == "-h" || option == "--help") {
-            noValue();
+            reader.NoValue();
             o.help = true;
         } else if (option == "--headless") {
-            noValue();
+            reader.NoValue();
             if (headlessSeen) {
                 throw UsageError("--headless is given twice");
             }
             headlessSeen = true;
             o.headless = true;
         } else if (option == "--frames") {
-            const std::string v = value();
+            const std::string v = reader.Value();
             SetOnce(o.frames, option, ParseCount(option, v));
         } else if (option == "--seconds") {
-            const std::string v = value();
+            const std::string v = reader.Value();
             SetOnce(o.seconds, option, ParseSeconds(option, v));
         } else if (option == "--screenshot") {
-            const std::string v = value();
+            const std::string v = reader.Value();
             SetOnce(o.screenshot, option, CheckOutputFile(option, v));
         } else if (option == "--script") {
-            const std::string v = value();
+            const std::string v = reader.Value();
             SetOnce(o.script, option, CheckReadableFile(option, v));
         } else if (option == "--home") {
-            const std::string v = value();
+            const std::string v = reader.Value();
             SetOnce(o.home, option, CheckHomeFolder(option, v));
         } else if (option == "--data") {
-            const std::string v = value();
+            const std::string v = reader.Value();
             SetOnce(o.data, option, CheckExistingFolder(option, v));
         } else if (option.rfind("-", 0) == 0) {
             throw UsageError("unknown option '" + option + "'");

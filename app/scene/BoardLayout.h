@@ -39,6 +39,11 @@ constexpr float kBoardFrame = 0.2f;
 // height with the handle, which are also the tap target's size.
 constexpr float kBasketWidth = 1.6f;
 constexpr float kBasketHeight = 1.5f;
+// How many baskets, free and for sale, the row under a board of that many columns holds:
+// five under nine columns, four under a narrower board.
+constexpr int MaxBasketsInRow(int columnCount) {
+    return columnCount == 9 ? 5 : 4;
+}
 // The height of the rim's middle line; the fruit's lower third sinks below it.
 constexpr float kBasketRimY = -0.08f;
 // Three slots: two fruit side by side in the basket and one on top, a little farther back so

@@ -6,7 +6,7 @@
 #include "game/state/GameEvents.h"
 #include "game/state/WrapperLevelData.h"
 
-namespace testsupport {
+namespace app::world {
 
 // The level's goals as the game screen keeps them: one item per fruit goal, then one per
 // blocker goal; a tally reaches the first item of its kind, which is complete when what it
@@ -32,4 +32,4 @@ class GoalTracker : public game::IGoalCompletion {
     void Take(bool fruit, int kind, int count);
 };
 
-}  // namespace testsupport
+}  // namespace app::world

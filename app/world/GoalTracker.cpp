@@ -1,8 +1,8 @@
-#include "tests/support/GoalTracker.h"
+#include "app/world/GoalTracker.h"
 
 #include <algorithm>
 
-namespace testsupport {
+namespace app::world {
 
 void GoalTracker::SetLevel(const game::WrapperLevelData& level) {
     items.clear();
@@ -39,4 +39,4 @@ bool GoalTracker::IsGoalCompleted() {
     return std::all_of(items.begin(), items.end(), [](const Item& i) { return i.Complete(); });
 }
 
-}  // namespace testsupport
+}  // namespace app::world

@@ -50,12 +50,7 @@ std::shared_ptr<BasketItemModel> BasketController::GetBasketItemModel(int type) 
 
 void BasketController::CellItemTransfer(const std::shared_ptr<CellItemModel>& newModel,
                                         const std::shared_ptr<CellItemModel>& oldModel) {
-    newModel->SetItem(oldModel->Item.Get());
-    newModel->SetValues(oldModel->CellType, oldModel->CellValue);
-    oldModel->Item.Reset();
-    newModel->IsLock = oldModel->IsLock;
-    newModel->BlockerItemModel = oldModel->BlockerItemModel;
-    oldModel->ClearModel();
+    newModel->TakeItemOf(*oldModel);
 }
 
 void BasketController::OnMaxLevelListEvent(const MaxLevelListEvent& maxLevelListEvent) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "engine/broker/IPublisher.h"
 #include "engine/broker/ISubscriber.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Vector3.h"
@@ -16,29 +15,35 @@
 #include "game/state/WrapperLevelData.h"
 
 namespace engine {
-class Camera;
-class IRandom;
 class Scheduler;
-class TweenManager;
-}  // namespace engine
+}
 
 namespace game {
 
 class BaseBlockerItem;
+class BoardBoosters;
+class BoardFall;
+class BoardLevelEnd;
+class BoardMerge;
+class BoardPowerUps;
 class CellItem;
 class GameModel;
-class IGoalCompletion;
-class ParticleContainer;
 
 // The board's moves: a tap merges a group or fires a power-up, items fall and the board is
 // refilled, the level-end check decides won, out of moves or stuck, and the boosters act on
 // the board. It reads the board creator's lists in place; the cells' busy flags and the running
-// flag are its only guards.
+// flag are its only guards. It is what the rest of the game talks to: it runs the level's
+// start, the taps and the subscriptions itself and hands each topic to a class of its own
+// (BoardMerge, BoardFall, BoardPowerUps, BoardLevelEnd, BoardBoosters), which reach one
+// another through it.
 class BoardController : public qv::drux::framework::BaseSubscribable {
   public:
     using Cells = std::vector<std::shared_ptr<CellItemModel>>;
 
     BoardController();
+    ~BoardController() override;
+    BoardController(const BoardController&) = delete;
+    BoardController& operator=(const BoardController&) = delete;
 
     void Inject(engine::Resolver& resolver) override;
     void Init() override;
@@ -125,54 +130,24 @@ class BoardController : public qv::drux::framework::BaseSubscribable {
     int _columnCount = 0;
 
   private:
-    // A refill's working lists, for one cell.
-    struct Feed {
-        std::vector<Cells> neighbourGroupList;
-        std::vector<int> neighbourTypeList;
-    };
-
-    std::shared_ptr<CellItemModel> CellAt(float row, float column);
-    int FreeRunBelow(const CellItemModel& cell);
-    void Blast(const std::shared_ptr<CellItemModel>& target);
-    bool NoCellBusy();
-    void Feel(PlaySound sound, HapticPreset haptic);
-    void PlayParticle(engine::Vector3 pos, const engine::Template* particle);
-    bool IsSelectableNeighbour(const CellItemModel& model) const;
-    int GetType(const Feed& feed);
-    std::vector<float> GetTypePossibilityList(const std::vector<int>& list);
-    float GetTypePossibility(int type);
-    int GetValue(const Feed& feed, int type);
-    std::vector<float> GetValuePossibilityList(const std::vector<Cells>& list) const;
-    int GetPossibilityListIndex(const std::vector<float>& possibilityList);
-    int GetRandomValue();
-    const std::vector<int>& DummyValues() const;
-    const std::vector<int>& UseableTypes() const;
-    int SwapTarget(int tappedKind);
+    // The work by topic; each holds the services it uses.
+    std::unique_ptr<BoardMerge> _merge;
+    std::unique_ptr<BoardFall> _fall;
+    std::unique_ptr<BoardPowerUps> _powerUps;
+    std::unique_ptr<BoardLevelEnd> _levelEnd;
+    std::unique_ptr<BoardBoosters> _boosters;
 
     BoardCreator* _boardCreator = nullptr;
-    engine::IPublisher<CloseFailRestartEvent>* _closeFailRestartEventPublisher = nullptr;
-    engine::IPublisher<FeelingEvent>* _feelingEventPublisher = nullptr;
-    engine::IPublisher<MaxLevelListEvent>* _maxLevelMergeEventPublisher = nullptr;
-    engine::IPublisher<SortUsedEvent>* _sortUsedEventPublisher = nullptr;
-    engine::IPublisher<HammerUsedEvent>* _hammerUsedEventPublisher = nullptr;
-    engine::IPublisher<SwapFruitUsedEvent>* _swapFruitUsedEventPublisher = nullptr;
     engine::ISubscriber<BasketReadyEvent>* _basketReadyEventSubscriber = nullptr;
     engine::ISubscriber<BuyMoveCountButtonClickEvent>* _buyMoveCountButtonClickEventSubscriber =
         nullptr;
     GameModel* _gameModel = nullptr;
-    game::ParticleContainer* _particleContainer = nullptr;
-    IGoalCompletion* _goalCompletion = nullptr;
     engine::Scheduler* _scheduler = nullptr;
-    engine::TweenManager* _tweens = nullptr;
-    engine::IRandom* _random = nullptr;
-    engine::Camera* _camera = nullptr;
 
-    std::shared_ptr<WrapperLevelData> _levelData;
     bool isLevelRunning_ = false;
     Cells noCells_;
     std::vector<GoalFruitData> noGoals_;
     std::vector<GoalFruitData> noTallies_;
-    std::vector<int> noInts_;
 };
 
 }  // namespace game

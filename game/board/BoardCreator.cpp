@@ -87,11 +87,9 @@ void BoardCreator::Inject(engine::Resolver& r) {
 
 std::shared_ptr<CellItemModel> BoardCreator::FindCell(const std::vector<int>& address) const {
     if (address.size() >= 2) {
-        const engine::Vector2 at{static_cast<float>(address[0]), static_cast<float>(address[1])};
-        for (const auto& cell : _cellItemModels) {
-            if (engine::SamePosition(cell->GridAddress, at)) {
-                return cell;
-            }
+        // Addresses are whole numbers, so equal positions are equal addresses.
+        if (auto cell = CellAt(static_cast<float>(address[0]), static_cast<float>(address[1]))) {
+            return cell;
         }
     }
     throw std::runtime_error("the address " + AddressText(address) +
@@ -136,23 +134,29 @@ void BoardCreator::CreateBoard(std::shared_ptr<WrapperLevelData> levelData) {
         throw std::runtime_error("the level record lists " + std::to_string(cells.size()) +
                                  " cells for a board of " + std::to_string(wanted));
     }
-    for (int i = 0; i < level.RowCount; ++i) {
-        for (int j = 0; j < level.ColumnCount; ++j) {
-            const GridData& g = cells[static_cast<std::size_t>(i * level.ColumnCount + j)];
-            auto model = std::make_shared<CellItemModel>();
-            model->CellType = -1;
-            model->CellValue = -1;
-            model->GridAddress = ToAddress(g.GridAddress);
-            model->IsEmpty = true;
-            model->Parent = grid;
-            _cellItemModels.push_back(model);
+    try {
+        for (int i = 0; i < level.RowCount; ++i) {
+            for (int j = 0; j < level.ColumnCount; ++j) {
+                const GridData& g = cells[static_cast<std::size_t>(i * level.ColumnCount + j)];
+                auto model = std::make_shared<CellItemModel>();
+                model->CellType = -1;
+                model->CellValue = -1;
+                model->GridAddress = ToAddress(g.GridAddress);
+                model->IsEmpty = true;
+                model->Parent = grid;
+                _cellItemModels.push_back(model);
 
-            auto tile = std::make_shared<GridBGItemModel>();
-            tile->GridAddress = model->GridAddress;
-            _gridBGItemModels.push_back(tile);
-            _gridBGItems.emplace_back(_gridBGItemPooling->GetItem(tile));
+                auto tile = std::make_shared<GridBGItemModel>();
+                tile->GridAddress = model->GridAddress;
+                _gridBGItemModels.push_back(tile);
+                _gridBGItems.emplace_back(_gridBGItemPooling->GetItem(tile));
+            }
         }
+    } catch (...) {
+        ReindexCells();  // the index follows whatever was built
+        throw;
     }
+    ReindexCells();
 
     for (const GridData& g : cells) {
         if (!g.GridAddress) {
@@ -238,6 +242,7 @@ void BoardCreator::DestroyBoard() {
     }
     _cellList.clear();
     _cellItemModels.clear();
+    ReindexCells();
     if (_goalFruitCounts != nullptr) {
         _goalFruitCounts->clear();
     }

@@ -13,6 +13,7 @@
 #include "game/board/BoxH2BlockerPooling.h"
 #include "game/board/BoxH3BlockerPooling.h"
 #include "game/board/BoxH4BlockerPooling.h"
+#include "game/board/CellGridIndex.h"
 #include "game/board/CellItemModel.h"
 #include "game/board/CellItemPooling.h"
 #include "game/board/ChainBlockerPooling.h"
@@ -69,6 +70,13 @@ class BoardCreator : public engine::IInjectable {
 
     const std::vector<engine::Handle<CellItem>>& CellList() const { return _cellList; }
     CellModels& CellItemModels() { return _cellItemModels; }
+    // The first cell of CellItemModels with exactly that address, or none; through an index
+    // that the build and the teardown keep, and that ReindexCells renews after whoever
+    // re-orders the list or moves a cell to another address.
+    std::shared_ptr<CellItemModel> CellAt(float row, float column) const {
+        return _cellGrid.At(row, column);
+    }
+    void ReindexCells() { _cellGrid.Rebuild(_cellItemModels); }
     const BlockerModels& BlockerItemModels() const { return _blockerItemModels; }
     // None when the record has no such list.
     std::vector<GoalFruitData>* GoalFruitCounts() const { return _goalFruitCounts; }
@@ -96,6 +104,7 @@ class BoardCreator : public engine::IInjectable {
 
     std::vector<engine::Handle<CellItem>> _cellList;
     CellModels _cellItemModels;
+    CellGridIndex _cellGrid;
     BlockerModels _blockerItemModels;
     std::vector<engine::Handle<GridBGItem>> _gridBGItems;
     std::vector<std::shared_ptr<GridBGItemModel>> _gridBGItemModels;

@@ -63,6 +63,15 @@ void CellItemModel::ClearModel() {
     CellValue = -1;
 }
 
+void CellItemModel::TakeItemOf(CellItemModel& oldModel) {
+    SetItem(oldModel.Item.Get());
+    SetValues(oldModel.CellType, oldModel.CellValue);
+    oldModel.Item.Reset();  // so that clearing it leaves the moved view shown
+    IsLock = oldModel.IsLock;
+    BlockerItemModel = oldModel.BlockerItemModel;
+    oldModel.ClearModel();
+}
+
 engine::Vector3 CellItemModel::GetPosition() const {
     return {GridAddress.y, GridAddress.x, 0.0f};
 }

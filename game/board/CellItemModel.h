@@ -44,6 +44,10 @@ class CellItemModel : public qv::drux::framework::spawner::ISpawnItemModel,
     void SetItem(CellItem* item);
     // Hides the view (raising its close callback), then empties the cell.
     void ClearModel();
+    // Takes the view (when there is one), kind, grade, lock and blocker of `oldModel`, then
+    // clears `oldModel` without hiding the view. This cell is not empty afterwards; a caller
+    // that moves emptiness too sets IsEmpty itself.
+    void TakeItemOf(CellItemModel& oldModel);
     engine::Vector3 GetPosition() const;
     void SetCreatePosition();
     engine::Task<void> SetItemPosition(engine::Ease ease, bool isSpawn);

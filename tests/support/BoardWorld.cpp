@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -19,6 +23,32 @@ app::world::HeadlessWorld::Options WithFakes(BoardWorldFakes& fakes) {
     return options;
 }
 
+// Where the board's address index answers otherwise than a scan of the cell list would, at
+// every cell and around it.
+std::vector<std::string> IndexViolations(const game::BoardCreator& creator,
+                                         const game::BoardCreator::CellModels& cells) {
+    std::map<std::pair<float, float>, std::shared_ptr<game::CellItemModel>> first;
+    for (const auto& cell : cells) {
+        first.emplace(std::make_pair(cell->GridAddress.x, cell->GridAddress.y), cell);
+    }
+    std::vector<std::string> out;
+    for (const auto& cell : cells) {
+        const float r = cell->GridAddress.x;
+        const float c = cell->GridAddress.y;
+        for (const auto& at :
+             {std::make_pair(r, c), std::make_pair(r + 1, c), std::make_pair(r, c + 1),
+              std::make_pair(r - 1, c), std::make_pair(r, c - 1)}) {
+            const auto it = first.find(at);
+            const auto expected = it == first.end() ? nullptr : it->second;
+            if (creator.CellAt(at.first, at.second) != expected) {
+                out.push_back("the address index disagrees with the cell list at (" +
+                              std::to_string(at.first) + ", " + std::to_string(at.second) + ")");
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 BoardWorld::BoardWorld(int randomSeed)
@@ -31,7 +61,10 @@ void BoardWorld::AfterTick() {
     if (!checkInvariants) {
         return;
     }
-    const std::vector<std::string> broken = Violations();
+    std::vector<std::string> broken = Violations();
+    for (std::string& line : IndexViolations(Creator(), Creator().CellItemModels())) {
+        broken.push_back(std::move(line));
+    }
     if (!broken.empty()) {
         std::ostringstream text;
         for (const std::string& line : broken) {

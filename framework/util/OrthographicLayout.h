@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector3.h"
+#include "framework/util/OrthographicProperties.h"
 #include "framework/util/Padding.h"
 
 namespace qv::drux::framework {
@@ -8,30 +9,14 @@ namespace qv::drux::framework {
 // Works out the orthographic size that shows a grid of cells with padding around it on a screen
 // of a given aspect (width / height), and the offset of the grid's centre from the view's
 // centre; the row-only form also works out how many whole columns fit. Inputs and results are
-// kept in static properties.
-//
-// Zero divisors: the width fit counts as 0 when the aspect is 0 (the width sets no bound), and
-// the height correction is skipped when Top + Bottom is exactly 2 x DEFAULT_ORTHOGRAPHIC_SIZE
-// (the size stays at the width fit). So the size is never infinite or NaN for finite inputs.
-// Column counts are clamped to the int range.
-class OrthographicLayout {
+// kept in static properties. The arithmetic, and what it does with zero divisors, is
+// OrthographicFit's.
+class OrthographicLayout
+    : public OrthographicProperties<OrthographicLayout, ::qv::drux::framework::Padding> {
   public:
     // The size at which one padding unit of Top and Bottom measures one world unit.
     static constexpr float DEFAULT_ORTHOGRAPHIC_SIZE = 5.0f;
 
-    static float Aspect();
-    static void SetAspect(float value);
-    // Half the view's height in world units; 5 until an Initialize runs.
-    static float OrthographicSize();
-    static void SetOrthographicSize(float value);
-    static int Row();
-    static void SetRow(int value);
-    static int Column();
-    static void SetColumn(int value);
-    static ::qv::drux::framework::Padding Padding();
-    static void SetPadding(const ::qv::drux::framework::Padding& value);
-    static engine::Vector2 Origin();
-    static void SetOrigin(engine::Vector2 value);
     // Width and height of one cell in world units.
     static engine::Vector2 UnitSize();
     static void SetUnitSize(engine::Vector2 value);

@@ -1,10 +1,8 @@
 #include "game/state/GameModel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Logger.h"
@@ -13,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/Application.h"
+#include "framework/util/IntRounding.h"
 
 namespace game {
 
@@ -31,17 +30,6 @@ T& Required(T* service, const char* what) {
                                " is injected");
     }
     return *service;
-}
-
-int FloorToInt(float v) {
-    const double f = std::floor(static_cast<double>(v));
-    if (f >= static_cast<double>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (f <= static_cast<double>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(f);
 }
 
 std::string ZeroPadded(std::int64_t n, std::size_t digits) {
@@ -143,8 +131,10 @@ std::shared_ptr<WrapperLevelData> GameModel::GetLevelData(int levelID) {
             Required(random_, "random generator").Int(kRandomLevelFirst, kRandomLevelLast + 1);
     }
     const int perFile = jsonSize > 0 ? jsonSize : 1;
-    const int fileNumber =
-        levelID == 1 ? 1 : FloorToInt(static_cast<float>(levelID) / static_cast<float>(perFile));
+    const int fileNumber = levelID == 1
+                               ? 1
+                               : qv::drux::framework::utility::IntRounding::FloorToInt(
+                                     static_cast<float>(levelID) / static_cast<float>(perFile));
     return LoadLevelFile(fileNumber);
 }
 

@@ -1,5 +1,7 @@
 #include "game/board/CellItemModel.h"
 
+#include <optional>
+
 #include "engine/async/Scheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -102,6 +104,15 @@ engine::Task<void> CellItemModel::SetItemPosition(engine::Ease ease, engine::Vec
 }
 
 engine::Task<void> CellItemModel::Upgrade(int type, int value) {
+    return ShrinkAndGrowAs(type, value, std::nullopt);
+}
+
+engine::Task<void> CellItemModel::SetItemTypeSwap(int type, float delay) {
+    return ShrinkAndGrowAs(type, std::nullopt, delay);
+}
+
+engine::Task<void> CellItemModel::ShrinkAndGrowAs(int type, std::optional<int> value,
+                                                  std::optional<float> delay) {
     CellItem* view = BoundView();
     if (view == nullptr) {
         co_return;
@@ -116,10 +127,16 @@ engine::Task<void> CellItemModel::Upgrade(int type, int value) {
     if (!StillShows(held)) {
         co_return;
     }
+    if (delay) {
+        co_await view->Scheduler().Delay(*delay);
+        if (!StillShows(held)) {
+            co_return;
+        }
+    }
     obj.SetPosition(GetPosition());
-    CellValue = value;
+    CellValue = value.value_or(CellValue);
     CellType = type;
-    view->OpenModel(type, value);
+    view->OpenModel(type, CellValue);
     co_await view->Tweens()
         .Scale(obj, engine::Vector3::One(), kGrow)
         ->SetEase(engine::Ease::OutBack);
@@ -131,7 +148,6 @@ engine::Task<void> CellItemModel::UpgradeChild(engine::Vector3 position, int typ
         co_return;
     }
     auto self = shared_from_this();
-    engine::Handle<CellItem> held(view);
     engine::GameObject& obj = view->gameObject();
     obj.SetPosition(position);
     obj.SetActive(true);
@@ -160,33 +176,6 @@ engine::Task<void> CellItemModel::SetItemSortPosition(float delay) {
     }
     view->Tweens().Scale(obj, engine::Vector3::One(), kGrow);
     co_await view->SetPosition(GetPosition(), engine::Ease::Linear, true);
-}
-
-engine::Task<void> CellItemModel::SetItemTypeSwap(int type, float delay) {
-    CellItem* view = BoundView();
-    if (view == nullptr) {
-        co_return;
-    }
-    auto self = shared_from_this();
-    engine::Handle<CellItem> held(view);
-    engine::GameObject& obj = view->gameObject();
-    obj.SetActive(true);
-    co_await view->Tweens()
-        .Scale(obj, engine::Vector3::Zero(), kShrink)
-        ->SetEase(engine::Ease::InBack);
-    if (!StillShows(held)) {
-        co_return;
-    }
-    co_await view->Scheduler().Delay(delay);
-    if (!StillShows(held)) {
-        co_return;
-    }
-    obj.SetPosition(GetPosition());
-    CellType = type;
-    view->OpenModel(type, CellValue);
-    co_await view->Tweens()
-        .Scale(obj, engine::Vector3::One(), kGrow)
-        ->SetEase(engine::Ease::OutBack);
 }
 
 void CellItemModel::LockModel(int, int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/async/Task.h"
 #include "engine/core/Vector3.h"
@@ -68,6 +69,12 @@ class CellItemModel : public qv::drux::framework::spawner::ISpawnItemModel,
     // Whether a routine that started with `view` may go on after a wait: the view still exists
     // and this cell still holds it, bound back to this cell.
     bool StillShows(const engine::Handle<CellItem>& view) const;
+
+  private:
+    // The upgrade's and the swap's animation: shrink, wait `delay` when there is one, take
+    // `type` at `value` (the grade the cell has then, when none), grow back.
+    engine::Task<void> ShrinkAndGrowAs(int type, std::optional<int> value,
+                                       std::optional<float> delay);
 };
 
 }  // namespace game

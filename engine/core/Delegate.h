@@ -20,26 +20,12 @@ class Delegate {
 
     template <class T>
     static Delegate Of(T* obj, void (T::*method)(Args...)) {
-        Delegate d;
-        d.call_ = [obj, method](Args... args) {
-            (obj->*method)(std::forward<Args>(args)...);
-        };
-        d.object_ = obj;
-        d.kind_ = &typeid(method);
-        d.Store(method);
-        return d;
+        return Bound(obj, method);
     }
 
     template <class T>
     static Delegate Of(const T* obj, void (T::*method)(Args...) const) {
-        Delegate d;
-        d.call_ = [obj, method](Args... args) {
-            (obj->*method)(std::forward<Args>(args)...);
-        };
-        d.object_ = obj;
-        d.kind_ = &typeid(method);
-        d.Store(method);
-        return d;
+        return Bound(obj, method);
     }
 
     // A callable identified by `key` (usually the address of the object that owns it).
@@ -66,6 +52,19 @@ class Delegate {
     }
 
   private:
+    // A member function on an object, keyed by both.
+    template <class O, class M>
+    static Delegate Bound(O* obj, M method) {
+        Delegate d;
+        d.call_ = [obj, method](Args... args) {
+            (obj->*method)(std::forward<Args>(args)...);
+        };
+        d.object_ = obj;
+        d.kind_ = &typeid(method);
+        d.Store(method);
+        return d;
+    }
+
     template <class P>
     void Store(const P& p) {
         static_assert(sizeof(P) <= sizeof(key_), "function pointer too large");

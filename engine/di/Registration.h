@@ -107,16 +107,7 @@ class RegistrationBuilder {
     // Every container interface the class implements (initialise, start, dispose), and the
     // interfaces it lists in a nested `Interfaces` tuple type.
     RegistrationBuilder& AsImplementedInterfaces() {
-        r_->explicitServices = true;
-        if constexpr (std::is_base_of_v<IInitializable, T>) {
-            As<IInitializable>();
-        }
-        if constexpr (std::is_base_of_v<IAsyncStartable, T>) {
-            As<IAsyncStartable>();
-        }
-        if constexpr (std::is_base_of_v<IDisposable, T>) {
-            As<IDisposable>();
-        }
+        AsEntryPoint();
         if constexpr (requires { typename T::Interfaces; }) {
             AsAll(static_cast<typename T::Interfaces*>(nullptr));
         }

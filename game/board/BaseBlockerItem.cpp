@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/TutorialHighlight.h"
 #include "game/board/BlockerItemModel.h"
 #include "game/board/CellItemModel.h"
 #include "game/board/ParticleContainer.h"
@@ -87,21 +86,6 @@ void BaseBlockerItem::SetCreatPosition(engine::Vector3 position) {
 engine::Task<void> BaseBlockerItem::SetPosition(engine::Vector3 position, engine::Ease ease) {
     auto keep = shared_from_this();
     co_await tweens_->LocalMove(gameObject(), position, kMoveTime)->SetEase(ease);
-}
-
-void BaseBlockerItem::OpenTutorial(engine::ui::Image* fadeImage) {
-    if (_tutorialFocus == nullptr) {
-        return;
-    }
-    _tutorialFocus->SetFadeImage(fadeImage);
-    _tutorialFocus->SetEnabled(false);
-    _tutorialFocus->SetEnabled(true);
-}
-
-void BaseBlockerItem::CloseTutorial() {
-    if (_tutorialFocus != nullptr) {
-        _tutorialFocus->SetEnabled(false);
-    }
 }
 
 engine::Task<void> BaseBlockerItem::BoxBreak() {

@@ -12,14 +12,11 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Ease.h"
 #include "framework/pool/ISpawnItem.h"
+#include "game/board/TutorialFocusItem.h"
 
 namespace engine {
 class GameObject;
 class TweenManager;
-namespace ui {
-class Image;
-class TutorialHighlight;
-}  // namespace ui
 }  // namespace engine
 
 namespace game {
@@ -31,11 +28,11 @@ class BlockerItemModel;
 // highlight.
 class BaseBlockerItem : public engine::Component,
                         public engine::IInjectable,
-                        public qv::drux::framework::spawner::ISpawnItem<BlockerItemModel> {
+                        public qv::drux::framework::spawner::ISpawnItem<BlockerItemModel>,
+                        public TutorialFocusItem {
   public:
     std::vector<engine::Handle<engine::GameObject>> _blockLayers;
     int _health = 0;
-    engine::ui::TutorialHighlight* _tutorialFocus = nullptr;
     // The object the look is drawn under; scaled to cover the blocker's cells.
     engine::GameObject* _body = nullptr;
 
@@ -62,9 +59,6 @@ class BaseBlockerItem : public engine::Component,
     virtual engine::Task<void> DamageAnimation();
     virtual void SetCreatPosition(engine::Vector3 position);
     virtual engine::Task<void> SetPosition(engine::Vector3 position, engine::Ease ease);
-
-    void OpenTutorial(engine::ui::Image* fadeImage);
-    void CloseTutorial();
 
     engine::TweenManager& Tweens() const;
 

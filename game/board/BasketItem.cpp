@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/TutorialHighlight.h"
 #include "game/board/BasketItemModel.h"
 
 namespace game {
@@ -64,21 +63,6 @@ void BasketItem::ReInitialize(std::shared_ptr<BasketItemModel> itemModel) {
 
 void BasketItem::Dispose() {
     scene().logger().Log("BasketItem Dispose");
-}
-
-void BasketItem::OpenTutorial(engine::ui::Image* fadeImage) {
-    if (_tutorialFocus == nullptr) {
-        return;
-    }
-    _tutorialFocus->SetFadeImage(fadeImage);
-    _tutorialFocus->SetEnabled(false);
-    _tutorialFocus->SetEnabled(true);
-}
-
-void BasketItem::CloseTutorial() {
-    if (_tutorialFocus != nullptr) {
-        _tutorialFocus->SetEnabled(false);
-    }
 }
 
 void BasketItem::ShowMood(engine::GameObject* shown, bool tappable, bool locked) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "framework/pool/ISpawnItem.h"
+#include "game/board/TutorialFocusItem.h"
 
 namespace engine {
 class BoxCollider;
@@ -17,10 +18,6 @@ class Scheduler;
 class Selectable;
 class TweenManager;
 class WorldText;
-namespace ui {
-class Image;
-class TutorialHighlight;
-}  // namespace ui
 }  // namespace engine
 
 namespace game {
@@ -32,7 +29,8 @@ class BasketItemModel;
 // template sets the public fields.
 class BasketItem : public engine::Component,
                    public engine::IInjectable,
-                   public qv::drux::framework::spawner::ISpawnItem<BasketItemModel> {
+                   public qv::drux::framework::spawner::ISpawnItem<BasketItemModel>,
+                   public TutorialFocusItem {
   public:
     std::vector<engine::Handle<engine::GameObject>> ItemPositions;
     engine::BoxCollider* _boxCollider = nullptr;
@@ -40,7 +38,6 @@ class BasketItem : public engine::Component,
     engine::GameObject* _sellOFFObject = nullptr;
     engine::GameObject* _buyObject = nullptr;
     engine::WorldText* _priceText = nullptr;
-    engine::ui::TutorialHighlight* _tutorialFocus = nullptr;
     engine::Selectable* _selectableByFinger = nullptr;
 
     void Inject(engine::Resolver& resolver) override;
@@ -53,8 +50,6 @@ class BasketItem : public engine::Component,
     // Logs "BasketItem Dispose" and does nothing else.
     void Dispose() override;
 
-    void OpenTutorial(engine::ui::Image* fadeImage);
-    void CloseTutorial();
     void BasketSellOnMood(int price);
     void BasketSellOffMood();
     void BasketBuyMood();

@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/TutorialHighlight.h"
 #include "game/board/CellItemModel.h"
 
 namespace game {
@@ -111,21 +110,6 @@ engine::Task<void> CellItem::SetPosition(engine::Vector3 position, engine::Ease 
 void CellItem::SetOrder(int order) {
     if (_renderer != nullptr) {
         _renderer->SetSortingOrder(order);
-    }
-}
-
-void CellItem::OpenTutorial(engine::ui::Image* fadeImage) {
-    if (_tutorialFocus == nullptr) {
-        return;
-    }
-    _tutorialFocus->SetFadeImage(fadeImage);
-    _tutorialFocus->SetEnabled(false);
-    _tutorialFocus->SetEnabled(true);
-}
-
-void CellItem::CloseTutorial() {
-    if (_tutorialFocus != nullptr) {
-        _tutorialFocus->SetEnabled(false);
     }
 }
 

@@ -13,16 +13,13 @@
 #include "engine/tween/Ease.h"
 #include "framework/pool/ISpawnItem.h"
 #include "game/board/SpriteListClass.h"
+#include "game/board/TutorialFocusItem.h"
 
 namespace engine {
 class GameObject;
 class Scheduler;
 class SpriteRenderer;
 class TweenManager;
-namespace ui {
-class Image;
-class TutorialHighlight;
-}  // namespace ui
 }  // namespace engine
 
 namespace game {
@@ -33,9 +30,9 @@ class CellItemModel;
 // a callback when it is hidden, and a tutorial highlight. The template sets the public fields.
 class CellItem : public engine::Component,
                  public engine::IInjectable,
-                 public qv::drux::framework::spawner::ISpawnItem<CellItemModel> {
+                 public qv::drux::framework::spawner::ISpawnItem<CellItemModel>,
+                 public TutorialFocusItem {
   public:
-    engine::ui::TutorialHighlight* _tutorialFocus = nullptr;
     std::vector<SpriteListClass> _fruitSpriteList;   // by kind
     std::vector<engine::Sprite> _blockerSpriteList;  // power-ups, by kind - 101
     engine::SpriteRenderer* _renderer = nullptr;
@@ -60,8 +57,6 @@ class CellItem : public engine::Component,
     engine::Task<void> SetPosition(engine::Vector3 position, engine::Ease ease, bool isSpawn);
     engine::Task<void> SetPosition(engine::Vector3 position, engine::Ease ease, float duration);
     void SetOrder(int order);
-    void OpenTutorial(engine::ui::Image* fadeImage);
-    void CloseTutorial();
     void DestroyBlenderAnimation();
 
     engine::TweenManager& Tweens() const;

@@ -168,7 +168,9 @@ void Rope(Image& image, const std::vector<Vector2>& line, float radius) {
     }
 }
 
-void Coin(Image& image, Vector2 c, float r) {
+}  // namespace
+
+void BasketPictures::Coin(Image& image, Vector2 c, float r) {
     image.FillCircle(c.x, c.y + 1.5f, r, Color::Black().WithAlpha(0.25f));
     image.FillCircle(c.x, c.y, r, kGoldDark);
     D::FillRadial(image, c, r - 1.5f, Color::FromRgb(0xfff1a0), kGold);
@@ -177,8 +179,6 @@ void Coin(Image& image, Vector2 c, float r) {
     D::FillEllipse(image, {c.x - r * 0.35f, c.y - r * 0.45f}, {r * 0.3f, r * 0.15f},
                    Color::White().WithAlpha(0.6f));
 }
-
-}  // namespace
 
 Image BasketPictures::Back() {
     Canvas c(kCanvasWidth, kCanvasHeight);

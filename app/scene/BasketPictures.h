@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vector3.h"
 #include "engine/render/Image.h"
 
 namespace app::scene {
@@ -23,6 +24,8 @@ class BasketPictures {
     static engine::Image Lock();
     // Faded towards a cool grey and darkened, keeping the alpha: a basket not yet on sale.
     static engine::Image Greyed(const engine::Image& picture);
+    // A gold coin of radius `r` pixels centred on `c`, with its shadow.
+    static void Coin(engine::Image& image, engine::Vector2 c, float r);
 };
 
 }  // namespace app::scene

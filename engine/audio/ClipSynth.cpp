@@ -57,7 +57,9 @@ float ClipSynth::EnvelopeAt(const Envelope& e, float t, float length) {
     if (e.attack > 0.0f && t < e.attack) {
         level = t / e.attack;
     } else if (e.decay > 0.0f && t < e.attack + e.decay) {
-        level = 1.0f - (1.0f - e.sustain) * (t - e.attack) / e.decay;
+        const float left = 1.0f - (t - e.attack) / e.decay;
+        const float fall = std::pow(left, std::max(e.curve, 0.01f));
+        level = e.sustain + (1.0f - e.sustain) * fall;
     } else {
         level = e.sustain;
     }
@@ -84,10 +86,13 @@ AudioClipPtr ClipSynth::Noise(std::string name, float seconds, Envelope envelope
     std::vector<float> samples(n);
     Random random(seed);
     const float alpha = std::clamp(brightness, 0.02f, 1.0f);
+    // Two poles: one alone lets too much hiss through for a dull thud or a distant boom.
+    float first = 0.0f;
     float filtered = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / AudioClip::kSampleRate;
-        filtered += alpha * (random.Float(-1.0f, 1.0f) - filtered);
+        first += alpha * (random.Float(-1.0f, 1.0f) - first);
+        filtered += alpha * (first - filtered);
         samples[i] = gain * EnvelopeAt(envelope, t, seconds) * filtered;
     }
     return std::make_shared<AudioClip>(std::move(name), std::move(samples));

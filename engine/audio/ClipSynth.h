@@ -8,12 +8,14 @@
 namespace engine {
 
 // The loudness of a sound over its length: a linear rise, a fall to the sustain level, a hold,
-// and a linear fade at the end (seconds; sustain from 0 to 1).
+// and a linear fade at the end (seconds; sustain from 0 to 1). A curve of 1 makes the fall a
+// straight line; a larger one drops fast and then lingers, as a struck or plucked thing rings.
 struct Envelope {
     float attack = 0.005f;
     float decay = 0.05f;
     float sustain = 0.6f;
     float release = 0.05f;
+    float curve = 1.0f;
 };
 
 // Makes short clips from our own recipes, so no sound file ships with the game. The same recipe
@@ -27,7 +29,7 @@ class ClipSynth {
     // A tone gliding from one pitch to another (exponentially, as the ear hears pitch).
     static AudioClipPtr Chirp(std::string name, float fromHz, float toHz, float seconds, Wave wave,
                               Envelope envelope, float gain = 0.5f);
-    // A burst of noise; `brightness` from 0 (dull) to 1 (hiss) sets a simple low-pass.
+    // A burst of noise; `brightness` from 0 (dull) to 1 (hiss) sets a two-pole low-pass.
     static AudioClipPtr Noise(std::string name, float seconds, Envelope envelope, float gain,
                               float brightness, int seed);
     // The clips laid over each other, each starting at its offset in seconds; the sum is limited

@@ -43,6 +43,19 @@ TEST(ClipSynthTest, RecipesGiveClipsOfTheirLengthWithinTheirGain) {
     EXPECT_LE(Peak(*layered), 0.95f);
 }
 
+TEST(ClipSynthTest, ACurvedDecayFallsFasterFirstAndMeetsTheStraightOneAtItsEnds) {
+    const engine::Envelope straight{0.0f, 1.0f, 0.2f, 0.0f};
+    engine::Envelope struck = straight;
+    struck.curve = 3.0f;
+    EXPECT_FLOAT_EQ(ClipSynth::EnvelopeAt(straight, 0.5f, 2.0f), 0.6f);
+    EXPECT_FLOAT_EQ(ClipSynth::EnvelopeAt(struck, 0.5f, 2.0f), 0.2f + 0.8f * 0.125f);
+    for (float t : {0.0f, 1.0f, 1.5f}) {
+        EXPECT_FLOAT_EQ(ClipSynth::EnvelopeAt(struck, t, 2.0f),
+                        ClipSynth::EnvelopeAt(straight, t, 2.0f))
+            << t;
+    }
+}
+
 TEST(MixerAudioTest, ClipsPlayThroughTheDummyDriverSeveralAtOnce) {
     engine::MixerAudio audio;
     ASSERT_FALSE(audio.Muted()) << audio.Reason();

@@ -7,6 +7,10 @@
 #include "app/scene/BoardLooks.h"
 #include "app/scene/BoardScene.h"
 #include "app/scene/BoardTemplates.h"
+#include "app/scene/GameScreenLooks.h"
+#include "app/scene/GameScreenScene.h"
+#include "app/scene/GameScreenTemplates.h"
+#include "app/scene/TutorialLooks.h"
 #include "engine/audio/IAudioOutput.h"
 #include "engine/audio/IHaptics.h"
 #include "engine/broker/BrokerRegistration.h"
@@ -20,6 +24,7 @@
 #include "engine/sdk/IAnalytics.h"
 #include "engine/sdk/IPublisherSdk.h"
 #include "framework/composition/DruxLifeTimeExtensions.h"
+#include "framework/menu/MenuFactoryExtension.h"
 #include "framework/menu/MenuFactoryService.h"
 #include "framework/pool/ObjectSpawnService.h"
 #include "game/board/BaseBlockerItem.h"
@@ -38,6 +43,9 @@
 #include "game/board/GridContainer.h"
 #include "game/board/IceBlockerItem.h"
 #include "game/board/ParticleContainer.h"
+#include "game/ui/GamePlayPresenter.h"
+#include "game/ui/GamePlayView.h"
+#include "game/ui/TutorialCanvas.h"
 
 namespace app::world {
 
@@ -57,11 +65,15 @@ void Spawner(engine::ContainerBuilder& b, const engine::Template& tpl) {
         b, tpl, Lifetime::Scoped, true);
 }
 
+engine::PictureGlyphs& Glyphs() {
+    static engine::PictureGlyphs glyphs;
+    return glyphs;
+}
+
 // The board's templates and looks, drawn once per process: they never change.
 const app::scene::BoardTemplates& Templates() {
-    static engine::PictureGlyphs glyphs;
     static const app::scene::BoardTemplates templates(
-        std::make_shared<const app::scene::BoardLooks>(glyphs));
+        std::make_shared<const app::scene::BoardLooks>(Glyphs()));
     return templates;
 }
 
@@ -87,6 +99,14 @@ struct HeadlessWorld::Own {
     DroppedPublisherSdk publisher;
 };
 
+const app::scene::GameScreenTemplates& HeadlessWorld::ScreenTemplates() {
+    static const auto looks =
+        std::make_shared<const app::scene::GameScreenLooks>(Glyphs(), Templates().Looks());
+    static const app::scene::GameScreenTemplates templates(
+        looks, std::make_shared<const app::scene::TutorialLooks>(Glyphs(), *looks));
+    return templates;
+}
+
 HeadlessWorld::HeadlessWorld() : HeadlessWorld(Options()) {}
 
 HeadlessWorld::HeadlessWorld(Options options)
@@ -106,6 +126,10 @@ HeadlessWorld::HeadlessWorld(Options options)
     engine::IPublisherSdk& publisher =
         options.publisher != nullptr ? *options.publisher : own_->publisher;
     parts_ = app::scene::BoardScene::Build(loop_.scene(), Templates());
+    if (options.gameScreen) {
+        screenParts_ = app::scene::GameScreenScene::Build(loop_.scene(), ScreenTemplates());
+        menuRoot_ = &loop_.scene().CreateObject("MenuRoot");
+    }
 
     engine::ContainerBuilder b;
     engine::EngineServices services;
@@ -131,6 +155,11 @@ HeadlessWorld::HeadlessWorld(Options options)
     b.RegisterComponent(*parts_.gridBgItem);
     b.RegisterComponent(*parts_.confettiCamera);
     b.RegisterComponent(*parts_.gridBgCanvas);
+    if (options.gameScreen) {
+        b.RegisterComponent(*screenParts_.gamePlayViewInstance);
+        b.RegisterComponent(*screenParts_.tutorialCanvas);
+        Brokers<game::OpenMenuEvent, game::CloseMenuEvent, game::CloseOtherMenuEvent>(b, brokers);
+    }
 
     Brokers<game::LevelLoadEvent, game::CreateGamePlaySceneEvent, game::GoalFruitChangedEvent,
             game::LevelDestroyEvent, game::RestartButtonClickEvent, game::NoMergeEvent,
@@ -151,13 +180,24 @@ HeadlessWorld::HeadlessWorld(Options options)
     Spawner<game::GelatinBlockerItem, game::BlockerItemModel>(b, parts_.gelatin);
     Spawner<game::BasketItem, game::BasketItemModel>(b, parts_.basketItem);
 
-    b.RegisterInstance<game::IGoalCompletion>(goals_);
+    if (!options.gameScreen) {
+        b.RegisterInstance<game::IGoalCompletion>(goals_);
+    }
     b.Register<game::BoardCreator>(Lifetime::Singleton);
     b.Register<game::BoardController>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
     b.Register<game::GameModel>(Lifetime::Singleton);
     b.Register<game::BasketCreator>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
     b.Register<game::BasketController>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
+    if (options.gameScreen) {
+        b.Register<game::GamePlayPresenter>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
+        qv::drux::framework::menu::MenuFactoryExtension::RegisterMenuFactory<
+            game::MenuNames, game::GamePlayView, game::GamePlayPresenter>(
+            b, screenParts_.gamePlayView, menuRoot_, Lifetime::Scoped);
+    }
     container_ = b.Build(&loop_.scene());
+    if (options.gameScreen) {
+        gamePlay_ = &container_->Resolve<game::GamePlayPresenter>();
+    }
     basketCreator_ = &container_->Resolve<game::BasketCreator>();
     basketController_ = &container_->Resolve<game::BasketController>();
     creator_ = &container_->Resolve<game::BoardCreator>();

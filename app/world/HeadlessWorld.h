@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scene/BoardSceneParts.h"
+#include "app/scene/GameScreenSceneParts.h"
 #include "app/world/GoalTracker.h"
 #include "engine/async/Scheduler.h"
 #include "engine/broker/IPublisher.h"
@@ -21,6 +22,14 @@
 #include "game/board/BoardCreator.h"
 #include "game/state/GameModel.h"
 
+namespace app::scene {
+class GameScreenTemplates;
+}
+
+namespace game {
+class GamePlayPresenter;
+}
+
 namespace engine {
 class IAnalytics;
 class IAudioOutput;
@@ -34,9 +43,10 @@ namespace app::world {
 
 // A board on the virtual clock, for tools and tests: the engine's runtime, the game's services
 // in a container, the scene's board parts, the real board creator with its pools, the board
-// controller and the baskets; the goal check is a GoalTracker. A level is loaded and torn down
-// as the level flow does it, with its routine scope and the outcome callbacks hooked; a win
-// stops the board. The engine logger is off, as the game keeps it.
+// controller and the baskets; the goal check is a GoalTracker, or with the game screen its
+// presenter. A level is loaded and torn down as the level flow does it, with its routine scope
+// and the outcome callbacks hooked; a win stops the board. The engine logger is off, as the
+// game keeps it.
 class HeadlessWorld {
   public:
     struct Options {
@@ -53,6 +63,10 @@ class HeadlessWorld {
         std::map<std::string, int> settings{{"Level", 3}, {"Tutorial", -1}};
         // The read-only data folder the application names; empty for the source tree's.
         std::string data;
+        // Also the game screen: its part of the scene, a menu root, the menu messages, its
+        // presenter with its view factory. The board then asks the presenter whether the goals
+        // are met. The caller opens the screen and drives it with the game's messages.
+        bool gameScreen = false;
     };
 
     HeadlessWorld();
@@ -117,6 +131,13 @@ class HeadlessWorld {
     engine::MemorySettings& Settings() { return settings_; }
     const GoalTracker& Goals() const { return goals_; }
     const app::scene::BoardSceneParts& Parts() const { return parts_; }
+    // With the game screen: its presenter, its part of the scene and the menu root its view is
+    // made under; null and empty without.
+    game::GamePlayPresenter* GamePlay() const { return gamePlay_; }
+    const app::scene::GameScreenSceneParts& ScreenParts() const { return screenParts_; }
+    engine::GameObject* MenuRoot() const { return menuRoot_; }
+    // The game screen's templates and looks the world builds with (drawn once per process).
+    static const app::scene::GameScreenTemplates& ScreenTemplates();
     const std::shared_ptr<engine::TaskScope>& Scope() const { return scope_; }
 
     template <class T>
@@ -160,6 +181,8 @@ class HeadlessWorld {
     engine::MemorySettings settings_;
     engine::Application application_;
     app::scene::BoardSceneParts parts_;
+    app::scene::GameScreenSceneParts screenParts_;
+    engine::GameObject* menuRoot_ = nullptr;
     GoalTracker goals_;
     std::unique_ptr<engine::Container> container_;
     game::BoardCreator* creator_ = nullptr;
@@ -167,6 +190,7 @@ class HeadlessWorld {
     game::BoardController* controller_ = nullptr;
     game::BasketCreator* basketCreator_ = nullptr;
     game::BasketController* basketController_ = nullptr;
+    game::GamePlayPresenter* gamePlay_ = nullptr;
     std::shared_ptr<engine::TaskScope> scope_;
     std::unique_ptr<engine::SoftwareRenderer> renderer_;
     Mode mode_ = Mode::None;

@@ -21,13 +21,4 @@ void AnimatorPresets::Closable(Animator& animator, const std::string& trigger) {
     animator.AddTransition(trigger, "Close");
 }
 
-void AnimatorPresets::TutorialHand(Animator& animator) {
-    animator.AddState("Idle", std::make_unique<HoldClip>());
-    animator.AddState("Tap", std::make_unique<PulseClip>(0.6f, 0.8f, true));
-    animator.AddState("Open", std::make_unique<PulseClip>(1.2f, 1.15f, true));
-    for (const char* name : {"Tap", "Open", "Idle"}) {
-        animator.AddTransition(name, name);
-    }
-}
-
 }  // namespace engine::ui

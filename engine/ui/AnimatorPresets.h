@@ -19,9 +19,6 @@ class AnimatorPresets {
     // Shows the object in "Show"; `trigger` fades it to invisible in "Close", where it stays
     // until the animator is enabled again.
     static void Closable(Animator& animator, const std::string& trigger = "Close");
-    // The tutorial hand: the triggers "Tap", "Open" and "Idle" select the states of those names
-    // (a repeated press, a slow repeated swell, and rest), starting at rest.
-    static void TutorialHand(Animator& animator);
 };
 
 }  // namespace engine::ui

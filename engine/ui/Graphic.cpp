@@ -38,6 +38,12 @@ bool Graphic::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) con
         }
         point = camera->ScreenToWorldPoint(point);
     }
+    // Collapsed to nothing (a popup scaled to 0), it covers no point; the inverse transform
+    // would otherwise put every point on its centre.
+    const Vector3 scale = gameObject().LossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) {
+        return false;
+    }
     const Vector3 local = gameObject().InverseTransformPoint(point);
     return LocalRect().Contains({local.x, local.y});
 }

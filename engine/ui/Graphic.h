@@ -33,7 +33,7 @@ class Graphic : public Drawable {
     bool IsDrawn() const;
     // Whether a screen point (logical pixels, origin bottom left) falls on the rectangle as
     // drawn; `camera` maps the screen for world-space canvases (without one they never hit).
-    // Only the geometry counts, not whether it is drawn.
+    // Only the geometry counts, not whether it is drawn; a graphic scaled to zero covers nothing.
     bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
 
     // Whether a tap on it stops there: a drawn graphic that takes taps on a screen canvas

@@ -13,8 +13,9 @@ namespace testsupport {
 
 namespace {
 
-app::world::HeadlessWorld::Options WithFakes(BoardWorldFakes& fakes) {
+app::world::HeadlessWorld::Options WithFakes(BoardWorldFakes& fakes, bool gameScreen) {
     app::world::HeadlessWorld::Options options;
+    options.gameScreen = gameScreen;
     options.random = &fakes.random;
     options.audio = &fakes.audio;
     options.haptics = &fakes.haptics;
@@ -51,8 +52,10 @@ std::vector<std::string> IndexViolations(const game::BoardCreator& creator,
 
 }  // namespace
 
-BoardWorld::BoardWorld(int randomSeed)
-    : BoardWorldFakes(randomSeed), HeadlessWorld(WithFakes(*this)) {
+BoardWorld::BoardWorld(int randomSeed) : BoardWorld(Screen::None, randomSeed) {}
+
+BoardWorld::BoardWorld(Screen screen, int randomSeed)
+    : BoardWorldFakes(randomSeed), HeadlessWorld(WithFakes(*this, screen == Screen::Game)) {
     Container().Resolve<engine::ISubscriber<game::FeelingEvent>>().Subscribe(
         [this](const game::FeelingEvent& e) { feelings.push_back(e); });
 }

@@ -29,7 +29,12 @@ struct BoardWorldFakes {
 // board's invariants are checked, and a broken one fails the running test (see Violations).
 class BoardWorld : public BoardWorldFakes, public app::world::HeadlessWorld {
   public:
+    // What the world shows besides the board: nothing (the goals kept by a GoalTracker), or
+    // the game screen, whose presenter the board then asks whether the goals are met.
+    enum class Screen { None, Game };
+
     explicit BoardWorld(int randomSeed = 1);
+    explicit BoardWorld(Screen screen, int randomSeed = 1);
 
     ScriptedRandom& RandomGenerator() { return random; }
 

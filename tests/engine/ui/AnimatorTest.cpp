@@ -121,36 +121,6 @@ TEST_F(AnimatorTest, AClosedPanelFadesOutAndShowsAgainWhenEnabledAgain) {
     EXPECT_EQ(sprite.GetMaterial().GetColor().a, 1.0f);
 }
 
-TEST_F(AnimatorTest, TheHandsTriggersSelectTheStatesOfTheirNames) {
-    Animator& a = Make("hand");
-    engine::ui::AnimatorPresets::TutorialHand(a);
-    loop.Tick();
-    EXPECT_EQ(a.CurrentState(), "Idle");
-    for (const char* trigger : {"Tap", "Open", "Idle", "Tap"}) {
-        a.SetTrigger(trigger);
-        loop.Tick();
-        EXPECT_EQ(a.CurrentState(), trigger);
-    }
-    // Tap presses again and again.
-    float smallest = 1.0f;
-    int presses = 0;
-    bool down = false;
-    for (int i = 0; i < 150; ++i) {  // 2.5 s
-        loop.Tick();
-        const float s = a.gameObject().LocalScale().x;
-        smallest = std::min(smallest, s);
-        if (!down && s < 0.9f) {
-            ++presses;
-        }
-        down = s < 0.9f;
-    }
-    EXPECT_LT(smallest, 0.85f);
-    EXPECT_GE(presses, 4);
-    a.SetTrigger("Idle");
-    loop.Tick();
-    EXPECT_EQ(a.gameObject().LocalScale(), Vector3::One()) << "at rest the hand has its scale";
-}
-
 TEST_F(AnimatorTest, BadStatesAreNamed) {
     Animator& a = Make("bad");
     a.AddState("Idle", std::make_unique<engine::ui::HoldClip>());

@@ -46,6 +46,15 @@ TEST_F(GraphicTest, HitsOnAScreenCanvasFollowTheHierarchy) {
     button.SetLocalRotation(90.0f);  // now 40 wide, 80 high
     EXPECT_TRUE(g.ContainsScreenPoint({220, 335}, nullptr));
     EXPECT_FALSE(g.ContainsScreenPoint({250, 300}, nullptr));
+
+    // A panel scaled away to nothing (a hidden popup) covers no point at all, not even its
+    // own centre, nor one far from it.
+    for (const engine::Vector3 flat :
+         {engine::Vector3(0, 0, 0), engine::Vector3(0, 2, 1), engine::Vector3(2, 0, 1)}) {
+        panel.SetLocalScale(flat);
+        EXPECT_FALSE(g.ContainsScreenPoint({200, 300}, nullptr));
+        EXPECT_FALSE(g.ContainsScreenPoint({5, 900}, nullptr));
+    }
 }
 
 TEST_F(GraphicTest, HitsOnAWorldCanvasGoThroughTheCamera) {

@@ -48,6 +48,7 @@ class Checker {
         Grades();
         if (boardValid) {
             StartingBoard();
+            BlockerShapes();
         }
         return std::move(messages_);
     }
@@ -232,6 +233,32 @@ class Checker {
             Add("GridDatas",
                 "no group merges at the start; a level needs two equal fruit side by "
                 "side below the top grade and free of blockers");
+        }
+    }
+
+    // A blocker's picture is stretched over the rectangle around its cells.
+    void BlockerShapes() {
+        const auto& blockers = *level_.BlockDatas;
+        for (std::size_t i = 0; i < blockers.size(); ++i) {
+            const auto& cells = *blockers[i].GridPositions;
+            int top = INT32_MIN;
+            int bottom = INT32_MAX;
+            int left = INT32_MAX;
+            int right = INT32_MIN;
+            for (const game::GridPositions& p : cells) {
+                top = std::max(top, (*p.Address)[0]);
+                bottom = std::min(bottom, (*p.Address)[0]);
+                right = std::max(right, (*p.Address)[1]);
+                left = std::min(left, (*p.Address)[1]);
+            }
+            const std::int64_t area = (static_cast<std::int64_t>(top) - bottom + 1) *
+                                      (static_cast<std::int64_t>(right) - left + 1);
+            if (static_cast<std::int64_t>(cells.size()) != area) {
+                Add(Indexed("BlockDatas", i),
+                    "its " + std::to_string(cells.size()) +
+                        " cells do not fill a rectangle; a blocker is drawn over the "
+                        "rectangle around its cells");
+            }
         }
     }
 

@@ -18,9 +18,11 @@ namespace tools {
 // - DummyValueList holds a grade below the top (refills of the top grade alone keep a won
 //   board busy for minutes);
 // - at the start, a group that merges (two equal fruit side by side below the top grade, free
-//   of blockers) and no empty cell that no blocker covers.
-// Rules on lists the record lacks are skipped (the shared validator names those); the two on
-// the starting board need a board the shared validator accepts.
+//   of blockers) and no empty cell that no blocker covers;
+// - every blocker's cells fill a rectangle (its picture is stretched over the rectangle
+//   around them).
+// Rules on lists the record lacks are skipped (the shared validator names those); the three on
+// the board need a board the shared validator accepts.
 class ContentRules {
   public:
     static std::vector<std::string> Check(const game::WrapperLevelData& level,

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/LevelSource.h"
+
 namespace testsupport {
 
 namespace {
@@ -21,17 +23,8 @@ std::vector<std::string> Split(const std::string& row) {
 }  // namespace
 
 std::pair<int, int> LevelBuilder::Cell(const std::string& text) {
-    if (text == "..") {
-        return {-1, -1};
-    }
-    if (text == "TN") {
-        return {static_cast<int>(game::PowerUpType::TNT), 1};
-    }
-    if (text == "BL") {
-        return {static_cast<int>(game::PowerUpType::Blender), 1};
-    }
-    if (text.size() == 2 && text[0] >= 'A' && text[0] <= 'J' && text[1] >= '1' && text[1] <= '3') {
-        return {text[0] - 'A', text[1] - '0'};
+    if (const auto cell = tools::LevelSource::Cell(text)) {
+        return *cell;
     }
     throw std::invalid_argument("LevelBuilder: bad cell '" + text + "'");
 }

@@ -47,6 +47,36 @@ TEST(ContentRulesTest, TheStartingBoardIsJudgedAsTheBoardWillStand) {
     }
 }
 
+TEST(ContentRulesTest, ABlockerOfSeveralCellsFillsARectangle) {
+    const LevelBuilder board =
+        LevelBuilder().Rows({"A1 .. ..", ".. .. B1", "C1 C1 B1"}).GoalFruit(0, 1);
+    const Messages fine;
+    EXPECT_EQ(
+        ContentRules::Check(*LevelBuilder(board)
+                                 .Blocker(BlockerType::BoxH2, {{1, 0}, {1, 1}, {2, 1}, {2, 2}})
+                                 .Build(),
+                            "x.json"),
+        Messages{"x.json: BlockDatas[0]: its 4 cells do not fill a rectangle; a blocker is "
+                 "drawn over the rectangle around its cells"})
+        << "an S of four cells";
+    EXPECT_EQ(ContentRules::Check(*LevelBuilder(board)
+                                       .Blocker(BlockerType::BoxH2, {{1, 1}, {2, 1}, {2, 2}})
+                                       .Blocker(BlockerType::Ice, {{1, 0}})
+                                       .Build(),
+                                  "x.json"),
+              Messages{"x.json: BlockDatas[0]: its 3 cells do not fill a rectangle; a blocker is "
+                       "drawn over the rectangle around its cells"})
+        << "an L of three cells";
+    EXPECT_EQ(
+        ContentRules::Check(*LevelBuilder(board)
+                                 .Blocker(BlockerType::BoxH2, {{2, 1}, {2, 2}, {1, 1}, {1, 2}})
+                                 .Blocker(BlockerType::Ice, {{1, 0}})
+                                 .Build(),
+                            "x.json"),
+        fine)
+        << "a square, its cells in any order";
+}
+
 TEST(ContentRulesTest, ABoardTheGameRejectsIsNotJudgedAtTheStart) {
     auto level = LevelBuilder().Rows({"A1 B1", "B1 A1"}).GoalFruit(0, 1).Build();
     level->GridDatas->pop_back();  // the game's own rule: too few cells

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -270,8 +271,12 @@ TEST_F(LevelsCommandTest, BadUsageIsNamedWithTheUsageAndExitsTwo) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{}, {}, "a command is needed: validate or play"},
-        {{"check"}, {}, "unknown command 'check'; the commands are validate and play"},
+        {{}, {}, "a command is needed: validate, play or make"},
+        {{"check"}, {}, "unknown command 'check'; the commands are validate, play and make"},
+        {{"make"}, {}, "make needs the level sources to read (a SOURCE or a DIR)"},
+        {{"make", "--check", "--check", "x.level"}, {}, "--check is given twice"},
+        {{"make", "--runs", "2", "x.level"}, {}, "unknown option '--runs' for make"},
+        {{"validate", "--check"}, {}, "unknown option '--check' for validate"},
         {{"validate", "--runs", "5"}, {}, "unknown option '--runs' for validate"},
         {{"play", "--fast"}, {}, "unknown option '--fast' for play"},
         {{"play", "--runs", "0"},
@@ -423,6 +428,66 @@ TEST_F(LevelsCommandTest, AProgressLineIsWrittenOnlyWhenAskedFor) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "\rLevelData_0001.json: run 1 of 2\rLevelData_0001.json: run 2 of 2\r\x1b[K");
     EXPECT_EQ(r.out, Levels({"play", "--runs", "2", kEasy}).out) << "the table is the same";
+}
+
+TEST_F(LevelsCommandTest, MakeWritesEachSourcesLevelFileAndCheckTellsWhichDiffer) {
+    const fs::path sources = dir / "sources";
+    const fs::path data = dir / "data";
+    fs::create_directories(sources);
+    fs::create_directories(data);
+    const std::string source =
+        "moves 9\nseed 3\nkinds A B\ngrades 1 2\nneighbours 90 90\ndummy 0.5\nbaskets 2\n"
+        "goal A 1\nboard\n  A1 B1\n  A1 B2\n";
+    std::ofstream(sources / "LevelData_0001.level") << source;
+    std::ofstream(sources / "LevelData_0002.level") << source;
+    std::ofstream(sources / "notes.txt") << "not a source";
+    const fs::path levels = data / "LevelDatas";
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    const Result missing = Levels({"make", "--check", "--data", data.string(), sources.string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out,
+              "LevelData_0001.json: is missing; made from its source LevelData_0001.level\n"
+              "LevelData_0002.json: is missing; made from its source LevelData_0002.level\n");
+    EXPECT_FALSE(fs::exists(levels)) << "a check writes nothing";
+
+    const Result made = Levels({"make", "--data", data.string(), sources.string()});
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out,
+              "LevelData_0001.json: written from LevelData_0001.level\n"
+              "LevelData_0002.json: written from LevelData_0002.level\n");
+    EXPECT_EQ(Levels({"validate", "--data", data.string()}).out, "") << "the game can play them";
+    EXPECT_EQ(Levels({"make", "--data", data.string(), sources.string()}).out, "")
+        << "a file that matches is left alone";
+    EXPECT_EQ(Levels({"make", "--check", "--data", data.string(), sources.string()}).status, 0);
+
+    std::ofstream(levels / "LevelData_0002.json", std::ios::app) << " ";
+    const Result changed = Levels(
+        {"make", "--check", "--data", data.string(), (sources / "LevelData_0002.level").string()});
+    EXPECT_EQ(changed.status, 1);
+    EXPECT_EQ(changed.out, "LevelData_0002.json: differs from its source LevelData_0002.level\n");
+    EXPECT_EQ(read(levels / "LevelData_0002.json").back(), ' ') << "still as it was";
+
+    // A source that cannot be read is named; the others are still made.
+    std::ofstream(sources / "LevelData_0001.level") << source << "goal Z 1\n";
+    const Result broken = Levels({"make", "--data", data.string(), sources.string()});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.err,
+              "LevelData_0001.level:12: 'Z' is neither a fruit letter A to J nor a blocker (box1 "
+              "to box4, ice, chain, gelatin)\n");
+    EXPECT_EQ(broken.out, "LevelData_0002.json: written from LevelData_0002.level\n");
+
+    const Result none = Levels({"make", "--data", data.string(), data.string()});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "orchard-levels: no level sources (*.level) in " + data.string() + "\n");
+    const Result absent =
+        Levels({"make", "--data", data.string(), (sources / "LevelData_0009.level").string()});
+    EXPECT_EQ(absent.status, 1);
+    EXPECT_EQ(absent.err,
+              "orchard-levels: cannot read " + (sources / "LevelData_0009.level").string() + "\n");
 }
 
 }  // namespace

@@ -57,9 +57,8 @@ Playout::Result Playout::Play(const game::WrapperLevelData& level, Bot& bot, dou
             world.Controller().LevelEndControl();
             return end(world.wins > 0 ? Outcome::Won : Outcome::NoMerge);
         }
-        if (world.Tap(cell->row, cell->column)) {
-            ++result.taps;
-        }
+        world.TapAt(world.CellScreenPoint(cell->row, cell->column));
+        ++result.taps;
         world.Tick();
     }
 }

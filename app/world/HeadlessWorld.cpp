@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/scene/BoardLayout.h"
 #include "app/scene/BoardLooks.h"
-#include "app/scene/BoardScene.h"
 #include "app/scene/BoardTemplates.h"
 #include "app/scene/GameScreenLooks.h"
-#include "app/scene/GameScreenScene.h"
 #include "app/scene/GameScreenTemplates.h"
+#include "app/scene/MenuLooks.h"
+#include "app/scene/MenuTemplates.h"
+#include "app/scene/SoundPackClips.h"
 #include "app/scene/TutorialLooks.h"
+#include "app/world/WorldMenuManager.h"
 #include "engine/audio/IAudioOutput.h"
 #include "engine/audio/IHaptics.h"
-#include "engine/broker/BrokerRegistration.h"
-#include "engine/di/ContainerBuilder.h"
-#include "engine/di/EngineServices.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureGlyphs.h"
@@ -23,58 +21,39 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/IAnalytics.h"
 #include "engine/sdk/IPublisherSdk.h"
-#include "framework/composition/DruxLifeTimeExtensions.h"
-#include "framework/menu/MenuFactoryExtension.h"
-#include "framework/menu/MenuFactoryService.h"
-#include "framework/pool/ObjectSpawnService.h"
-#include "game/board/BaseBlockerItem.h"
-#include "game/board/BasketContainer.h"
-#include "game/board/BasketItem.h"
-#include "game/board/BoxH1BlockerItem.h"
-#include "game/board/BoxH2BlockerItem.h"
-#include "game/board/BoxH3BlockerItem.h"
-#include "game/board/BoxH4BlockerItem.h"
 #include "game/board/CellItem.h"
-#include "game/board/ChainBlockerItem.h"
-#include "game/board/ConfettiCamera.h"
-#include "game/board/GelatinBlockerItem.h"
-#include "game/board/GridBGCanvas.h"
-#include "game/board/GridBGItem.h"
-#include "game/board/GridContainer.h"
-#include "game/board/IceBlockerItem.h"
-#include "game/board/ParticleContainer.h"
+#include "game/state/GameLifetime.h"
+#include "game/state/LevelController.h"
+#include "game/state/LevelManager.h"
 #include "game/ui/GamePlayPresenter.h"
-#include "game/ui/GamePlayView.h"
-#include "game/ui/TutorialCanvas.h"
+#include "game/ui/GamePlayViewData.h"
+#include "game/ui/InputController.h"
 
 namespace app::world {
 
 namespace {
-
-using engine::Lifetime;
-using qv::drux::framework::DruxLifeTimeExtensions;
-
-template <class... T>
-void Brokers(engine::ContainerBuilder& b, const engine::BrokerOptions& options) {
-    (engine::RegisterMessageBroker<T>(b, options), ...);
-}
-
-template <class View, class Model>
-void Spawner(engine::ContainerBuilder& b, const engine::Template& tpl) {
-    DruxLifeTimeExtensions::RegisterObjectSpawner<engine::GameObject, Model, View>(
-        b, tpl, Lifetime::Scoped, true);
-}
 
 engine::PictureGlyphs& Glyphs() {
     static engine::PictureGlyphs glyphs;
     return glyphs;
 }
 
-// The board's templates and looks, drawn once per process: they never change.
+// The scene's templates, looks and clips, made once per process: they never change.
 const app::scene::BoardTemplates& Templates() {
     static const app::scene::BoardTemplates templates(
         std::make_shared<const app::scene::BoardLooks>(Glyphs()));
     return templates;
+}
+
+const app::scene::MenuTemplates& MenuTemplates() {
+    static const app::scene::MenuTemplates templates(
+        std::make_shared<const app::scene::MenuLooks>(Glyphs()));
+    return templates;
+}
+
+const std::vector<engine::AudioClipPtr>& Clips() {
+    static const std::vector<engine::AudioClipPtr> clips = app::scene::SoundPackClips::Make();
+    return clips;
 }
 
 class DroppedAnalytics final : public engine::IAnalytics {
@@ -111,153 +90,71 @@ HeadlessWorld::HeadlessWorld() : HeadlessWorld(Options()) {}
 
 HeadlessWorld::HeadlessWorld(Options options)
     : own_(std::make_unique<Own>()),
-      random_(options.random != nullptr ? options.random : &own_->random),
       application_(loop_, "orchard",
                    options.data.empty() ? std::string(ORCHARD_SOURCE_DATA_DIR) : options.data),
+      input_(loop_.scene()),
       entered_(loop_.scheduler()) {
     loop_.logger().SetEnabled(false);
+    input_.Install(loop_);
     for (const auto& [key, value] : options.settings) {
         settings_.SetInt(key, value);
     }
     engine::IAudioOutput& audio = options.audio != nullptr ? *options.audio : own_->audio;
     engine::IHaptics& haptics = options.haptics != nullptr ? *options.haptics : own_->haptics;
-    engine::IAnalytics& analytics =
-        options.analytics != nullptr ? *options.analytics : own_->analytics;
-    engine::IPublisherSdk& publisher =
-        options.publisher != nullptr ? *options.publisher : own_->publisher;
-    parts_ = app::scene::BoardScene::Build(loop_.scene(), Templates());
-    if (options.gameScreen) {
-        screenParts_ = app::scene::GameScreenScene::Build(loop_.scene(), ScreenTemplates());
-        menuRoot_ = &loop_.scene().CreateObject("MenuRoot");
-    }
+    parts_ = app::scene::GameScene::Build(loop_.scene(), Templates(), ScreenTemplates(),
+                                          MenuTemplates(), Clips());
+    menuManager_ = &loop_.scene().CreateObject("MenuManager").AddComponent<WorldMenuManager>();
 
-    engine::ContainerBuilder b;
     engine::EngineServices services;
     services.loop = &loop_;
-    services.random = random_;
+    services.random = options.random != nullptr ? options.random : &own_->random;
     services.settings = &settings_;
     services.application = &application_;
-    services.analytics = &analytics;
-    services.publisher = &publisher;
+    services.analytics = options.analytics != nullptr ? options.analytics : &own_->analytics;
+    services.publisher = options.publisher != nullptr ? options.publisher : &own_->publisher;
     services.more = [this, &audio, &haptics](engine::ContainerBuilder& more) {
         more.RegisterInstance<engine::IAudioOutput>(audio);
         more.RegisterInstance<engine::IHaptics>(haptics);
-        more.RegisterInstance(*parts_.camera);
+        more.RegisterInstance(*parts_.board.camera);
+        more.RegisterInstance(input_);
     };
-    services.RegisterAll(b);
-    const engine::BrokerOptions brokers = engine::RegisterBrokerOptions(b);
-    b.Register<qv::drux::framework::spawner::ObjectSpawnService>(Lifetime::Singleton);
-    b.Register<qv::drux::framework::menu::MenuFactoryService>(Lifetime::Singleton);
+    // Set up while inactive, then woken: waking builds the container.
+    engine::GameObject& scope = loop_.scene().CreateObject("GameLifetime");
+    scope.SetActive(false);
+    lifetime_ = &scope.AddComponent<game::GameLifetime>();
+    lifetime_->SetEngine(services);
+    app::scene::GameScene::Fill(*lifetime_, parts_, *menuManager_);
+    scope.SetActive(true);
 
-    b.RegisterComponent(*parts_.basketContainer);
-    b.RegisterComponent(*parts_.particleContainer);
-    b.RegisterComponent(*parts_.gridContainer);
-    b.RegisterComponent(*parts_.gridBgItem);
-    b.RegisterComponent(*parts_.confettiCamera);
-    b.RegisterComponent(*parts_.gridBgCanvas);
-    if (options.gameScreen) {
-        b.RegisterComponent(*screenParts_.gamePlayViewInstance);
-        b.RegisterComponent(*screenParts_.tutorialCanvas);
-        Brokers<game::OpenMenuEvent, game::CloseMenuEvent, game::CloseOtherMenuEvent>(b, brokers);
-    }
-
-    Brokers<game::LevelLoadEvent, game::CreateGamePlaySceneEvent, game::GoalFruitChangedEvent,
-            game::LevelDestroyEvent, game::RestartButtonClickEvent, game::NoMergeEvent,
-            game::NoMoveCountEvent, game::CloseFailRestartEvent, game::FeelingEvent,
-            game::MaxLevelListEvent, game::BuyMoveCountButtonClickEvent,
-            game::GoalBlockerChangedEvent, game::BasketReadyEvent, game::SortButtonClickEvent,
-            game::SortUsedEvent, game::SwapFruitButtonClickEvent, game::HammerButtonClickEvent,
-            game::HammerUsedEvent, game::SwapFruitUsedEvent>(b, brokers);
-
-    Spawner<game::CellItem, game::CellItemModel>(b, parts_.cellItem);
-    Spawner<game::GridBGItem, game::GridBGItemModel>(b, parts_.gridBgItemTemplate);
-    Spawner<game::BoxH4BlockerItem, game::BlockerItemModel>(b, parts_.boxH4);
-    Spawner<game::BoxH3BlockerItem, game::BlockerItemModel>(b, parts_.boxH3);
-    Spawner<game::BoxH2BlockerItem, game::BlockerItemModel>(b, parts_.boxH2);
-    Spawner<game::BoxH1BlockerItem, game::BlockerItemModel>(b, parts_.boxH1);
-    Spawner<game::IceBlockerItem, game::BlockerItemModel>(b, parts_.ice);
-    Spawner<game::ChainBlockerItem, game::BlockerItemModel>(b, parts_.chain);
-    Spawner<game::GelatinBlockerItem, game::BlockerItemModel>(b, parts_.gelatin);
-    Spawner<game::BasketItem, game::BasketItemModel>(b, parts_.basketItem);
-
-    if (!options.gameScreen) {
-        b.RegisterInstance<game::IGoalCompletion>(goals_);
-    }
-    b.Register<game::BoardCreator>(Lifetime::Singleton);
-    b.Register<game::BoardController>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
-    b.Register<game::GameModel>(Lifetime::Singleton);
-    b.Register<game::BasketCreator>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
-    b.Register<game::BasketController>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
-    if (options.gameScreen) {
-        b.Register<game::GamePlayPresenter>(Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
-        qv::drux::framework::menu::MenuFactoryExtension::RegisterMenuFactory<
-            game::MenuNames, game::GamePlayView, game::GamePlayPresenter>(
-            b, screenParts_.gamePlayView, menuRoot_, Lifetime::Scoped);
-    }
-    container_ = b.Build(&loop_.scene());
-    if (options.gameScreen) {
-        gamePlay_ = &container_->Resolve<game::GamePlayPresenter>();
-    }
-    basketCreator_ = &container_->Resolve<game::BasketCreator>();
-    basketController_ = &container_->Resolve<game::BasketController>();
+    container_ = lifetime_->container();
     creator_ = &container_->Resolve<game::BoardCreator>();
     model_ = &container_->Resolve<game::GameModel>();
     controller_ = &container_->Resolve<game::BoardController>();
-    container_->Resolve<engine::ISubscriber<game::GoalFruitChangedEvent>>().Subscribe(
-        [this](const game::GoalFruitChangedEvent& e) { goals_.OnFruit(e); });
-    container_->Resolve<engine::ISubscriber<game::GoalBlockerChangedEvent>>().Subscribe(
-        [this](const game::GoalBlockerChangedEvent& e) { goals_.OnBlocker(e); });
-    container_->Resolve<engine::ISubscriber<game::SortUsedEvent>>().Subscribe(
-        [this](const game::SortUsedEvent&) {
-            if (mode_ == Mode::Sort) {
-                mode_ = Mode::None;
-            }
-        });
-    container_->Resolve<engine::ISubscriber<game::HammerUsedEvent>>().Subscribe(
-        [this](const game::HammerUsedEvent&) {
-            if (mode_ == Mode::Hammer) {
-                mode_ = Mode::None;
-            }
-        });
-    container_->Resolve<engine::ISubscriber<game::SwapFruitUsedEvent>>().Subscribe(
-        [this](const game::SwapFruitUsedEvent&) {
-            if (mode_ == Mode::Swap) {
-                mode_ = Mode::None;
-            }
-        });
+    basketCreator_ = &container_->Resolve<game::BasketCreator>();
+    basketController_ = &container_->Resolve<game::BasketController>();
+    levelController_ = &container_->Resolve<game::LevelController>();
+    levelManager_ = &container_->Resolve<game::LevelManager>();
+    inputController_ = &container_->Resolve<game::InputController>();
+    gamePlay_ = &container_->Resolve<game::GamePlayPresenter>();
+    levelController_->OnLevelCompleted += engine::Delegate<>::Of(this, &HeadlessWorld::Won);
+    levelController_->OnNoMoveCount += engine::Delegate<>::Of(this, &HeadlessWorld::NoMoves);
+    levelController_->OnNoMerge += engine::Delegate<>::Of(this, &HeadlessWorld::NoMerge);
 }
 
 HeadlessWorld::~HeadlessWorld() {
-    if (scope_) {
-        loop_.scheduler().EndScope(scope_);
+    if (Scope()) {
+        loop_.scheduler().EndScope(Scope());
     }
-    container_.reset();
+    lifetime_->Dispose();
 }
 
 void HeadlessWorld::Load(std::shared_ptr<game::WrapperLevelData> level) {
     engine::Scheduler::Enter entered(loop_.scheduler());
-    scope_ = loop_.scheduler().OpenScope();
-    goals_.SetLevel(*level);
-    random_->InitState(level->SeedID);
-    Hook();
-    mode_ = Mode::None;
-    PlaceCamera(*level);
-    creator_->CreateBoard(level);
-    engine::Detach(controller_->LoadLevel(level));
-    basketCreator_->CreateLevel(level);
-    basketController_->LoadLevel(level);
-    model_->SetMoveCount(level->MoveCount);
-}
-
-// Where the level flow puts the camera and the board's background canvas for this board.
-void HeadlessWorld::PlaceCamera(const game::WrapperLevelData& level) {
-    const float columns = static_cast<float>(level.ColumnCount);
-    const float rows = static_cast<float>(level.RowCount);
-    parts_.camera->gameObject().SetPosition({columns * 0.5f - 0.5f, rows * 0.5f - 1.5f, -8.0f});
-    engine::GameObject& canvas = parts_.gridBgCanvas->gameObject();
-    canvas.SetPosition({columns * 0.5f - 0.5f, rows * 0.5f - 0.5f, 1.0f});
-    canvas.SetLocalScale({columns * app::scene::kGridCanvasScale,
-                          rows * app::scene::kGridCanvasScale, app::scene::kGridCanvasScale});
+    model_->SetLevelData(level);
+    Publish(game::CloseMenuEvent(game::MenuNames::HomeMenu));
+    Publish(game::OpenMenuEvent(game::MenuNames::GamePlayMenu,
+                                std::make_shared<game::GamePlayViewData>(level)));
+    Publish(game::LevelLoadEvent(level));
 }
 
 void HeadlessWorld::LoadAndOpen(std::shared_ptr<game::WrapperLevelData> level) {
@@ -267,119 +164,65 @@ void HeadlessWorld::LoadAndOpen(std::shared_ptr<game::WrapperLevelData> level) {
     }
 }
 
+void HeadlessWorld::Play(int level) {
+    model_->SetLevel(level);
+    Publish(game::CreateGamePlaySceneEvent{});
+}
+
 void HeadlessWorld::Teardown() {
-    engine::Scheduler::Enter entered(loop_.scheduler());
-    if (scope_) {
-        loop_.scheduler().EndScope(scope_);
-        scope_.reset();
+    Publish(game::LevelDestroyEvent{});
+}
+
+bool HeadlessWorld::Loaded() const {
+    return Scope() != nullptr;
+}
+
+const std::shared_ptr<engine::TaskScope>& HeadlessWorld::Scope() const {
+    return levelController_->Scope();
+}
+
+bool HeadlessWorld::Quiet() const {
+    return !Scope() || Scope()->Size() == 0;
+}
+
+void HeadlessWorld::Tick(double dt) {
+    loop_.Tick(dt);
+    AfterTick();
+}
+
+void HeadlessWorld::Run(double seconds, double dt) {
+    const double end = loop_.clock().UnscaledTime() + seconds - 1e-9;
+    while (loop_.clock().UnscaledTime() < end) {
+        Tick(dt);
     }
-    Unhook();
-    controller_->DestroyLevel();
-    creator_->DestroyBoard();
-    basketCreator_->DestroyLevel();
-    basketController_->DestroyLevel();
 }
 
-void HeadlessWorld::Hook() {
-    controller_->OnNoMerge += engine::Delegate<>::Of(this, &HeadlessWorld::NoMerge);
-    controller_->OnNoMoveCount += engine::Delegate<>::Of(this, &HeadlessWorld::NoMoves);
-    controller_->OnLevelCompleted += engine::Delegate<>::Of(this, &HeadlessWorld::Won);
-}
-
-void HeadlessWorld::Unhook() {
-    controller_->OnNoMoveCount -= engine::Delegate<>::Of(this, &HeadlessWorld::NoMoves);
-    controller_->OnNoMerge -= engine::Delegate<>::Of(this, &HeadlessWorld::NoMerge);
-    controller_->OnLevelCompleted -= engine::Delegate<>::Of(this, &HeadlessWorld::Won);
-}
-
-void HeadlessWorld::Won() {
-    Unhook();
-    controller_->SetIsLevelRunning(false);
-    ++wins;
-}
-
-void HeadlessWorld::NoMoves() {
-    ++outOfMoves;
-}
-
-void HeadlessWorld::NoMerge() {
-    ++noMerges;
-}
-
-bool HeadlessWorld::Tap(int row, int column) {
-    engine::Scheduler::Enter entered(loop_.scheduler());
-    if (mode_ == Mode::Sort || !controller_->IsLevelRunning()) {
-        return false;
-    }
-    auto cell = At(row, column);
-    if (!cell) {
-        return false;
-    }
-    game::BaseBlockerItem* blocker = nullptr;
-    if (cell->BlockerItemModel) {
-        blocker = cell->BlockerItemModel->Item.Get();
-        if (blocker != nullptr && !blocker->gameObject().ActiveInHierarchy()) {
-            blocker = nullptr;
+bool HeadlessWorld::RunUntilIdle(double limit, double dt) {
+    const double end = loop_.clock().UnscaledTime() + limit;
+    while (!Quiet()) {
+        if (loop_.clock().UnscaledTime() >= end) {
+            return false;
         }
-    }
-    game::CellItem* view = cell->Item.Get();
-    if (view != nullptr && !view->gameObject().ActiveInHierarchy()) {
-        view = nullptr;
-    }
-    if (blocker != nullptr) {
-        if (mode_ == Mode::Hammer) {
-            engine::Detach(controller_->HammerTap(engine::Handle<game::BaseBlockerItem>(blocker)));
-            return true;
-        }
-        return false;  // a blocker is no item: no swap, no merge
-    }
-    if (view == nullptr) {
-        return false;
-    }
-    switch (mode_) {
-        case Mode::Hammer:
-            engine::Detach(controller_->HammerTap(view->ItemModel()));
-            break;
-        case Mode::Swap:
-            engine::Detach(controller_->SwapFruitTap(view->ItemModel()));
-            break;
-        default:
-            engine::Detach(controller_->FingerTap(view->ItemModel()));
-            break;
+        Tick(dt);
     }
     return true;
 }
 
-bool HeadlessWorld::TapBasket(std::size_t index) {
+void HeadlessWorld::TapAt(engine::Vector2 position) {
     engine::Scheduler::Enter entered(loop_.scheduler());
-    if (mode_ == Mode::Sort || !controller_->IsLevelRunning()) {
-        return false;
-    }
-    auto& baskets = basketCreator_->BasketItemModels();
-    if (index >= baskets.size()) {
-        return false;
-    }
-    game::BasketItem* view = baskets[index]->Item.Get();
-    if (view == nullptr || baskets[index]->BasketMoodEnum != game::BasketMoodEnum::SellOn ||
-        mode_ != Mode::None) {
-        return false;
-    }
-    basketCreator_->BuyBasket(view);
-    return true;
+    input_.QueuePress(position);
+    input_.QueueRelease(position);
+    input_.Process();
 }
 
-void HeadlessWorld::ClickSort() {
-    engine::Scheduler::Enter entered(loop_.scheduler());
-    engine::Detach(controller_->SortBoard());
-    mode_ = Mode::Sort;
+engine::Vector2 HeadlessWorld::ScreenPoint(engine::Vector3 world) const {
+    const engine::Vector3 at = parts_.board.camera->WorldToScreenPoint(world);
+    return {at.x, at.y};
 }
 
-void HeadlessWorld::ArmHammer() {
-    mode_ = Mode::Hammer;
-}
-
-void HeadlessWorld::ArmSwap() {
-    mode_ = Mode::Swap;
+engine::Vector2 HeadlessWorld::CellScreenPoint(int row, int column) const {
+    // The grid container stays at the origin: a cell's world position is (column, row).
+    return ScreenPoint({static_cast<float>(column), static_cast<float>(row), 0.0f});
 }
 
 std::uint64_t HeadlessWorld::BoardHash() const {
@@ -404,11 +247,6 @@ std::uint64_t HeadlessWorld::BoardHash() const {
     return h;
 }
 
-void HeadlessWorld::Tick(double dt) {
-    loop_.Tick(dt);
-    AfterTick();
-}
-
 void HeadlessWorld::SavePng(const std::string& path) {
     if (!renderer_) {
         renderer_ = std::make_unique<engine::SoftwareRenderer>();
@@ -421,24 +259,6 @@ void HeadlessWorld::SavePng(const std::string& path) {
         std::filesystem::create_directories(parent, ec);
     }
     renderer_->SavePng(path);
-}
-
-void HeadlessWorld::Run(double seconds, double dt) {
-    const double end = loop_.clock().UnscaledTime() + seconds - 1e-9;
-    while (loop_.clock().UnscaledTime() < end) {
-        Tick(dt);
-    }
-}
-
-bool HeadlessWorld::RunUntilIdle(double limit, double dt) {
-    const double end = loop_.clock().UnscaledTime() + limit;
-    while (scope_ && scope_->Size() > 0) {
-        if (loop_.clock().UnscaledTime() >= end) {
-            return false;
-        }
-        Tick(dt);
-    }
-    return true;
 }
 
 std::shared_ptr<game::CellItemModel> HeadlessWorld::At(int row, int column) const {
@@ -458,7 +278,7 @@ std::vector<std::string> HeadlessWorld::Violations() const {
                std::to_string(static_cast<int>(c.GridAddress.y)) + ")";
     };
     const auto& cells = creator_->CellItemModels();
-    const bool quiet = !scope_ || scope_->Size() == 0;
+    const bool quiet = Quiet();
     for (const auto& cell : cells) {
         game::CellItem* view = cell->Item.Get();
         if (view != nullptr && view->ItemModel().get() != cell.get()) {

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/scene/BoardSceneParts.h"
-#include "app/scene/GameScreenSceneParts.h"
-#include "app/world/GoalTracker.h"
+#include "app/scene/GameScene.h"
 #include "engine/async/Scheduler.h"
 #include "engine/broker/IPublisher.h"
 #include "engine/broker/ISubscriber.h"
 #include "engine/di/Container.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/MemorySettings.h"
 #include "engine/sdk/Application.h"
 #include "engine/time/FrameLoop.h"
@@ -27,8 +26,12 @@ class GameScreenTemplates;
 }
 
 namespace game {
+class GameLifetime;
 class GamePlayPresenter;
-}
+class InputController;
+class LevelController;
+class LevelManager;
+}  // namespace game
 
 namespace engine {
 class IAnalytics;
@@ -41,12 +44,13 @@ class SoftwareRenderer;
 
 namespace app::world {
 
-// A board on the virtual clock, for tools and tests: the engine's runtime, the game's services
-// in a container, the scene's board parts, the real board creator with its pools, the board
-// controller and the baskets; the goal check is a GoalTracker, or with the game screen its
-// presenter. A level is loaded and torn down as the level flow does it, with its routine scope
-// and the outcome callbacks hooked; a win stops the board. The engine logger is off, as the
-// game keeps it.
+class WorldMenuManager;
+
+// The game on the virtual clock, for tools and tests: the engine's runtime, the whole scene and
+// the game composed by GameLifetime, with the engine's input. A level is played as the player
+// plays it: the level flow loads it and tears it down, taps are screen positions that go
+// through the engine's input, the tutorial's gate, the UI and the tap router. The engine logger
+// is off, as the game keeps it.
 class HeadlessWorld {
   public:
     struct Options {
@@ -63,10 +67,6 @@ class HeadlessWorld {
         std::map<std::string, int> settings{{"Level", 3}, {"Tutorial", -1}};
         // The read-only data folder the application names; empty for the source tree's.
         std::string data;
-        // Also the game screen: its part of the scene, a menu root, the menu messages, its
-        // presenter with its view factory. The board then asks the presenter whether the goals
-        // are met. The caller opens the screen and drives it with the game's messages.
-        bool gameScreen = false;
     };
 
     HeadlessWorld();
@@ -75,38 +75,32 @@ class HeadlessWorld {
     HeadlessWorld(const HeadlessWorld&) = delete;
     HeadlessWorld& operator=(const HeadlessWorld&) = delete;
 
-    // Opens the level's scope, seeds the generator with the level's SeedID, builds the board,
-    // starts the controller on the level, builds the baskets and sets the move budget.
+    // Plays a record made in memory as the level flow plays the one it reads: the game screen
+    // opens with it and LevelLoadEvent goes out. The level rules are not checked, so a test
+    // can build what the loading path would refuse.
     void Load(std::shared_ptr<game::WrapperLevelData> level);
     // Load, then run until the board takes taps.
     void LoadAndOpen(std::shared_ptr<game::WrapperLevelData> level);
-    // Ends the scope first, then tears the board down.
+    // The level flow's own road: the stored Level set, CreateGamePlaySceneEvent published.
+    void Play(int level);
+    // LevelDestroyEvent: the level's scope ends first, then the board goes.
     void Teardown();
-    bool Loaded() const { return scope_ != nullptr; }
+    bool Loaded() const;
 
     void Tick(double dt = engine::FrameLoop::kDefaultStep);
     void Run(double seconds, double dt = engine::FrameLoop::kDefaultStep);
     // No routine of the level is waiting.
-    bool Quiet() const { return !scope_ || scope_->Size() == 0; }
+    bool Quiet() const;
     // Ticks until quiet (at most `limit` seconds); false on timeout.
     bool RunUntilIdle(double limit = 10.0, double dt = engine::FrameLoop::kDefaultStep);
 
-    // A tap on the cell at (row, column), routed as the tap router routes it: dropped while
-    // the sort runs or the board is not running; what lies under the finger is the blocker's
-    // view where a blocker covers the cell, else the item. With the hammer armed both get the
-    // hammer, with the swap armed an item gets the swap, with nothing armed an item goes to
-    // FingerTap. False when the tap reached nothing.
-    bool Tap(int row, int column);
-    // A tap on the listed basket at that index: a basket for sale now is bought when nothing
-    // is armed. False when the tap reached nothing.
-    bool TapBasket(std::size_t index);
-    // The booster buttons: the sort starts at once and drops taps until it is used; the
-    // hammer and the swap wait for a tap. A click leaves only its own mode on.
-    void ClickSort();
-    void ArmHammer();
-    void ArmSwap();
-    enum class Mode { None, Sort, Hammer, Swap };
-    Mode Armed() const { return mode_; }
+    // A tap at a screen position (logical pixels from the bottom left), through the engine's
+    // input at once, as its input phase routes it.
+    void TapAt(engine::Vector2 position);
+    // Where a point of the world shows on the screen.
+    engine::Vector2 ScreenPoint(engine::Vector3 world) const;
+    // Where the middle of the cell at (row, column) shows.
+    engine::Vector2 CellScreenPoint(int row, int column) const;
 
     // A hash of what the board shows and guards: kinds, grades, emptiness, locks, busy flags,
     // blockers and their hit points, in cell-list order.
@@ -123,25 +117,29 @@ class HeadlessWorld {
 
     engine::FrameLoop& Loop() { return loop_; }
     engine::Container& Container() { return *container_; }
+    engine::InputSystem& Input() { return input_; }
     game::BoardCreator& Creator() { return *creator_; }
     game::GameModel& Model() { return *model_; }
     game::BoardController& Controller() { return *controller_; }
     game::BasketCreator& Baskets() { return *basketCreator_; }
     game::BasketController& BasketRules() { return *basketController_; }
-    engine::MemorySettings& Settings() { return settings_; }
-    const GoalTracker& Goals() const { return goals_; }
-    const app::scene::BoardSceneParts& Parts() const { return parts_; }
-    // With the game screen: its presenter, its part of the scene and the menu root its view is
-    // made under; null and empty without.
+    game::LevelController& Levels() { return *levelController_; }
+    game::LevelManager& Flow() { return *levelManager_; }
+    game::InputController& TapRouter() { return *inputController_; }
     game::GamePlayPresenter* GamePlay() const { return gamePlay_; }
-    const app::scene::GameScreenSceneParts& ScreenParts() const { return screenParts_; }
-    engine::GameObject* MenuRoot() const { return menuRoot_; }
+    engine::MemorySettings& Settings() { return settings_; }
+    const app::scene::BoardSceneParts& Parts() const { return parts_.board; }
+    const app::scene::GameScreenSceneParts& ScreenParts() const { return parts_.screen; }
+    const app::scene::MenuSceneParts& MenuParts() const { return parts_.menus; }
+    engine::GameObject* MenuRoot() const { return parts_.menus.menuRoot; }
     // The game screen's templates and looks the world builds with (drawn once per process).
     static const app::scene::GameScreenTemplates& ScreenTemplates();
-    const std::shared_ptr<engine::TaskScope>& Scope() const { return scope_; }
+    // The running level's scope; null between levels.
+    const std::shared_ptr<engine::TaskScope>& Scope() const;
 
     template <class T>
     void Publish(const T& message) {
+        engine::Scheduler::Enter entered(loop_.scheduler());
         container_->Resolve<engine::IPublisher<T>>().Publish(message);
     }
     // Records every message of type T published from now on.
@@ -168,32 +166,29 @@ class HeadlessWorld {
   private:
     struct Own;
 
-    void Hook();
-    void Unhook();
-    void Won();
-    void NoMoves();
-    void NoMerge();
-    void PlaceCamera(const game::WrapperLevelData& level);
+    void Won() { ++wins; }
+    void NoMoves() { ++outOfMoves; }
+    void NoMerge() { ++noMerges; }
 
     engine::FrameLoop loop_;
     std::unique_ptr<Own> own_;  // the services the caller left to the world
-    engine::IRandom* random_ = nullptr;
     engine::MemorySettings settings_;
     engine::Application application_;
-    app::scene::BoardSceneParts parts_;
-    app::scene::GameScreenSceneParts screenParts_;
-    engine::GameObject* menuRoot_ = nullptr;
-    GoalTracker goals_;
-    std::unique_ptr<engine::Container> container_;
+    engine::InputSystem input_;
+    app::scene::GameSceneParts parts_;
+    WorldMenuManager* menuManager_ = nullptr;
+    game::GameLifetime* lifetime_ = nullptr;
+    engine::Container* container_ = nullptr;
     game::BoardCreator* creator_ = nullptr;
     game::GameModel* model_ = nullptr;
     game::BoardController* controller_ = nullptr;
     game::BasketCreator* basketCreator_ = nullptr;
     game::BasketController* basketController_ = nullptr;
+    game::LevelController* levelController_ = nullptr;
+    game::LevelManager* levelManager_ = nullptr;
+    game::InputController* inputController_ = nullptr;
     game::GamePlayPresenter* gamePlay_ = nullptr;
-    std::shared_ptr<engine::TaskScope> scope_;
     std::unique_ptr<engine::SoftwareRenderer> renderer_;
-    Mode mode_ = Mode::None;
     // Routines started between ticks join this world's scopes; the calls into the game enter
     // it again, so two worlds can run side by side.
     engine::Scheduler::Enter entered_;

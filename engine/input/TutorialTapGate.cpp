@@ -4,7 +4,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TutorialHighlight.h"
-#include "engine/ui/TutorialTapRule.h"
 
 namespace engine {
 
@@ -22,31 +21,24 @@ int DrawnOrder(const ui::Graphic& g) {
 }  // namespace
 
 TutorialTapGate::TutorialTapGate(const Scene& scene, FingerSelection& selection, int overlayOrder,
-                                 std::function<State()> state)
-    : scene_(scene), selection_(selection), overlayOrder_(overlayOrder), state_(std::move(state)) {}
+                                 HoldsTaps holdsTaps)
+    : scene_(scene),
+      selection_(selection),
+      overlayOrder_(overlayOrder),
+      holdsTaps_(std::move(holdsTaps)) {}
 
 bool TutorialTapGate::Allows(const InputSystem::TapTarget& target) const {
     if (target.graphic != nullptr && DrawnOrder(*target.graphic) > overlayOrder_) {
         return true;
     }
-    const State s = state_ ? state_() : State{};
-    ui::TutorialTapRule::Inputs in;
-    in.overlayShown = s.overlayShown;
-    in.tutorialCode = s.tutorialCode;
-    in.hammerArmed = s.hammerArmed;
-    in.swapArmed = s.swapArmed;
-    in.highlightVisible = ui::TutorialHighlight::AnyHighlighting(scene_);
-    if (!ui::TutorialTapRule::Restricts(in)) {
+    if (!holdsTaps_ || !holdsTaps_() || !ui::TutorialHighlight::AnyHighlighting(scene_)) {
         return true;
     }
     if (target.graphic != nullptr) {
-        in.hitsHighlight = ui::TutorialHighlight::Covering(target.graphic->gameObject()) != nullptr;
-    } else {
-        const auto& hits = selection_.Select(target.position);
-        in.hitsHighlight =
-            !hits.empty() && ui::TutorialHighlight::Covering(*hits.front()) != nullptr;
+        return ui::TutorialHighlight::Covering(target.graphic->gameObject()) != nullptr;
     }
-    return ui::TutorialTapRule::MayReach(in);
+    const auto& hits = selection_.Select(target.position);
+    return !hits.empty() && ui::TutorialHighlight::Covering(*hits.front()) != nullptr;
 }
 
 }  // namespace engine

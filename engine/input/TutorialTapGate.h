@@ -9,25 +9,20 @@ namespace engine {
 class FingerSelection;
 class Scene;
 
-// The tutorial tap rule (ui::TutorialTapRule) as the input system's gate. Taps on canvases
-// drawn above the overlay's (fail panels, menus) always pass. For the others the rule decides,
-// with the game's side of it from `state`: a UI tap hits a highlighted object when its graphic
-// is highlighted; a tap for the finger-tap listeners does when the first object the selection
-// finds there is.
+// The tutorial overlay as the input system's gate. Taps on canvases drawn above the overlay's
+// (fail panels, menus) always pass. The others pass unless the game holds taps to the
+// highlighted objects now and one of them is visible; then only a tap that hits a highlighted
+// object goes on: a UI tap when its graphic is highlighted, a tap for the finger-tap listeners
+// when the first object the selection finds there is.
 class TutorialTapGate {
   public:
-    // What the game knows: whether the overlay is shown, the stored tutorial code and which
-    // booster mode is armed.
-    struct State {
-        bool overlayShown = false;
-        int tutorialCode = -1;
-        bool hammerArmed = false;
-        bool swapArmed = false;
-    };
+    // Asked for each tap that would reach the board or the HUD: whether the game holds taps to
+    // the highlighted objects now.
+    using HoldsTaps = std::function<bool()>;
 
     // `overlayOrder` is the sorting order of the overlay's canvas.
     TutorialTapGate(const Scene& scene, FingerSelection& selection, int overlayOrder,
-                    std::function<State()> state);
+                    HoldsTaps holdsTaps);
 
     bool Allows(const InputSystem::TapTarget& target) const;
     // For InputSystem::SetTapGate; the gate must outlive the input system's use of it.
@@ -41,7 +36,7 @@ class TutorialTapGate {
     const Scene& scene_;
     FingerSelection& selection_;
     int overlayOrder_;
-    std::function<State()> state_;
+    HoldsTaps holdsTaps_;
 };
 
 }  // namespace engine

@@ -17,10 +17,6 @@ namespace game {
 
 namespace {
 
-// Above the last level of their own, levels read one of these files.
-constexpr int kRandomLevelFirst = 29;
-constexpr int kRandomLevelLast = 50;
-
 constexpr float kCameraDepth = -8.0f;
 
 template <class T>
@@ -169,6 +165,10 @@ void GameModel::SetCameraPosition() {
 }
 
 void GameModel::SetCameraSettings() {}
+
+void GameModel::SetLevelData(std::shared_ptr<WrapperLevelData> levelData) {
+    _levelData = std::move(levelData);
+}
 
 std::shared_ptr<WrapperLevelData> GameModel::GetRandomLevelID(int levelID) {
     const int count = maxLevel > 0 ? maxLevel : 1;

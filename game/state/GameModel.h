@@ -47,6 +47,10 @@ class GameModel : public qv::drux::framework::BaseGameModel {
     int Level() const;
     void SetLevel(int value);
 
+    // Above maxLevel, levels read one of the files from kRandomLevelFirst to kRandomLevelLast.
+    static constexpr int kRandomLevelFirst = 29;
+    static constexpr int kRandomLevelLast = 50;
+
     // The record of a level. A level above maxLevel reads a file from 29 to 50, drawn anew from
     // the engine generator at every call. Logs "file name = " and the file name. None when the
     // file is missing, unreadable or not a level file (the last record stays), or when its text
@@ -65,6 +69,9 @@ class GameModel : public qv::drux::framework::BaseGameModel {
     // depth -8. Without a record the camera stays where it is.
     void SetCameraPosition();
     void SetCameraSettings();
+    // Keeps a record made elsewhere (in memory) as the last one read: the camera is then
+    // placed over its board.
+    void SetLevelData(std::shared_ptr<WrapperLevelData> levelData);
 
     // Writes `gameLevels` as JSON to LevelDatas/<fileName>.json under the data folder, after
     // logging "Save path = " and the path. Errors pass to the caller.

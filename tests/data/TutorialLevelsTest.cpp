@@ -12,6 +12,7 @@
 #include "game/board/BlockerItemModel.h"
 #include "game/board/CellItem.h"
 #include "game/state/GameEnums.h"
+#include "game/ui/GamePlayPresenter.h"
 #include "tests/support/BoardWorld.h"
 #include "tools/Bot.h"
 #include "tools/Playout.h"
@@ -151,10 +152,8 @@ std::size_t PlayCourse(const std::vector<std::size_t>& choices) {
     if (choices.size() == 3) {
         EXPECT_TRUE(w.RunUntilIdle());
         EXPECT_EQ(w.wins, 0);
-        const auto& goals = w.Goals().items;
-        EXPECT_TRUE(std::any_of(goals.begin(), goals.end(), [](const auto& g) {
-            return !g.Complete();
-        })) << "the course leaves the goals to the player";
+        EXPECT_FALSE(w.GamePlay()->IsGoalCompleted())
+            << "the course leaves the goals to the player";
         EXPECT_GT(w.MergeableGroups(), 0) << "and a merge to make";
     }
     return lit.size();

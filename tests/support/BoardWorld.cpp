@@ -9,13 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/FingerSelection.h"
+#include "game/board/BaseBlockerItem.h"
+#include "game/board/BasketItem.h"
+#include "game/board/CellItem.h"
+#include "game/ui/InputController.h"
+
 namespace testsupport {
 
 namespace {
 
-app::world::HeadlessWorld::Options WithFakes(BoardWorldFakes& fakes, bool gameScreen) {
-    app::world::HeadlessWorld::Options options;
-    options.gameScreen = gameScreen;
+app::world::HeadlessWorld::Options WithFakes(BoardWorldFakes& fakes,
+                                             app::world::HeadlessWorld::Options options) {
     options.random = &fakes.random;
     options.audio = &fakes.audio;
     options.haptics = &fakes.haptics;
@@ -52,10 +57,10 @@ std::vector<std::string> IndexViolations(const game::BoardCreator& creator,
 
 }  // namespace
 
-BoardWorld::BoardWorld(int randomSeed) : BoardWorld(Screen::None, randomSeed) {}
+BoardWorld::BoardWorld(int randomSeed) : BoardWorld(Options(), randomSeed) {}
 
-BoardWorld::BoardWorld(Screen screen, int randomSeed)
-    : BoardWorldFakes(randomSeed), HeadlessWorld(WithFakes(*this, screen == Screen::Game)) {
+BoardWorld::BoardWorld(Options options, int randomSeed)
+    : BoardWorldFakes(randomSeed), HeadlessWorld(WithFakes(*this, std::move(options))) {
     Container().Resolve<engine::ISubscriber<game::FeelingEvent>>().Subscribe(
         [this](const game::FeelingEvent& e) { feelings.push_back(e); });
 }
@@ -75,6 +80,65 @@ void BoardWorld::AfterTick() {
         }
         ADD_FAILURE() << "at " << Loop().clock().Time() << " s the board breaks:" << text.str();
     }
+}
+
+BoardWorld::Mode BoardWorld::Armed() {
+    const game::InputController::Modes modes = TapRouter().ArmedModes();
+    if (modes.sort) {
+        return Mode::Sort;
+    }
+    if (modes.hammer) {
+        return Mode::Hammer;
+    }
+    return modes.swapFruit ? Mode::Swap : Mode::None;
+}
+
+void BoardWorld::ClickSort() {
+    Publish(game::SortButtonClickEvent{});
+}
+
+void BoardWorld::ArmHammer() {
+    Publish(game::HammerButtonClickEvent{});
+}
+
+void BoardWorld::ArmSwap() {
+    Publish(game::SwapFruitButtonClickEvent{});
+}
+
+bool BoardWorld::TapReaches(engine::Vector2 at) {
+    const Mode mode = Armed();
+    // The tap router clears the selection and selects anew for every tap it serves; a tap it
+    // drops (or the UI takes) leaves it empty.
+    auto& selection = Container().Resolve<engine::FingerSelection>();
+    selection.Clear();
+    TapAt(at);
+    if (selection.Selected().empty()) {
+        return false;
+    }
+    const engine::GameObject& first = *selection.Selected().front();
+    if (first.GetComponent<game::CellItem>() != nullptr) {
+        return true;
+    }
+    if (first.GetComponent<game::BaseBlockerItem>() != nullptr) {
+        return mode == Mode::Hammer;
+    }
+    return first.GetComponent<game::BasketItem>() != nullptr && mode == Mode::None;
+}
+
+bool BoardWorld::Tap(int row, int column) {
+    return TapReaches(CellScreenPoint(row, column));
+}
+
+bool BoardWorld::TapBasket(std::size_t index) {
+    const auto& baskets = Baskets().BasketItemModels();
+    if (index >= baskets.size()) {
+        return false;
+    }
+    game::BasketItem* view = baskets[index]->Item.Get();
+    if (view == nullptr) {
+        return false;
+    }
+    return TapReaches(ScreenPoint(view->gameObject().Position()));
 }
 
 void BoardWorld::RandomAction(engine::Random& tapper) {

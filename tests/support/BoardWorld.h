@@ -27,16 +27,28 @@ struct BoardWorldFakes {
 
 // The headless world with recording fakes and a scriptable generator. After every tick the
 // board's invariants are checked, and a broken one fails the running test (see Violations).
+// Taps on cells and baskets are taps at the screen position where they show, through the
+// engine's input and the tap router; the boosters are armed by the messages their buttons send.
 class BoardWorld : public BoardWorldFakes, public app::world::HeadlessWorld {
   public:
-    // What the world shows besides the board: nothing (the goals kept by a GoalTracker), or
-    // the game screen, whose presenter the board then asks whether the goals are met.
-    enum class Screen { None, Game };
-
     explicit BoardWorld(int randomSeed = 1);
-    explicit BoardWorld(Screen screen, int randomSeed = 1);
+    explicit BoardWorld(app::world::HeadlessWorld::Options options, int randomSeed = 1);
 
     ScriptedRandom& RandomGenerator() { return random; }
+
+    // A tap on the middle of the cell at (row, column). True when it reached something the
+    // armed mode acts on: an item; a blocker's view with the hammer armed.
+    bool Tap(int row, int column);
+    // A tap on the listed basket at that index. True when it reached a basket for sale now
+    // with nothing armed.
+    bool TapBasket(std::size_t index);
+    // The booster buttons' messages: the sort starts at once and drops taps until it is used;
+    // the hammer and the swap wait for a tap. A click leaves only its own mode on.
+    void ClickSort();
+    void ArmHammer();
+    void ArmSwap();
+    enum class Mode { None, Sort, Hammer, Swap };
+    Mode Armed();
 
     // A tap on a random cell of the board, from the tapper's own generator.
     bool RandomTap(engine::Random& tapper);
@@ -48,6 +60,10 @@ class BoardWorld : public BoardWorldFakes, public app::world::HeadlessWorld {
 
   protected:
     void AfterTick() override;
+
+  private:
+    // Taps at `at`; whether the first object selected there is one the armed mode acts on.
+    bool TapReaches(engine::Vector2 at);
 };
 
 }  // namespace testsupport

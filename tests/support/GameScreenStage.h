@@ -53,7 +53,7 @@ class GameScreenStage {
     std::vector<engine::Rect> BasketRects() const;
     static engine::Rect ScreenRect(const engine::ui::Graphic& graphic);
 
-    BoardWorld world{BoardWorld::Screen::Game};
+    BoardWorld world;
     std::shared_ptr<game::WrapperLevelData> level;
     engine::SoftwareRenderer renderer;
 

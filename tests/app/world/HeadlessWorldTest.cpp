@@ -43,7 +43,7 @@ TEST(HeadlessWorldTest, QuietWhenNoRoutineOfTheLevelWaits) {
     world.LoadAndOpen(LevelBuilder().Rows({"A1 A1 B1", "B2 C1 C2"}).GoalFruit(0, 3).Build());
     world.Run(0.2);
     EXPECT_TRUE(world.Quiet());
-    ASSERT_TRUE(world.Tap(1, 0));
+    world.TapAt(world.CellScreenPoint(1, 0));
     EXPECT_FALSE(world.Quiet()) << "the merge is under way";
     EXPECT_TRUE(world.RunUntilIdle());
     EXPECT_TRUE(world.Quiet());

@@ -55,7 +55,7 @@ class TutorialTapGateTest : public ::testing::Test {
         input.Install(loop);
         input.OnFingerTap += engine::Delegate<Vector2>::Of(&board, &Count::Tapped);
         gate = std::make_unique<engine::TutorialTapGate>(scene, *selection, 30,
-                                                         [this] { return state; });
+                                                         [this] { return holds; });
         input.SetTapGate(gate->AsGate());
     }
 
@@ -100,7 +100,7 @@ class TutorialTapGateTest : public ::testing::Test {
     engine::Scene& scene = loop.scene();
     engine::InputSystem input{scene};
     engine::FingerSelection* selection = nullptr;
-    engine::TutorialTapGate::State state;
+    bool holds = false;  // the game's answer: taps are held to the highlights
     std::unique_ptr<engine::TutorialTapGate> gate;
     engine::ui::TutorialHighlight* leftFocus = nullptr;
     engine::ui::TutorialHighlight* rightFocus = nullptr;
@@ -110,27 +110,22 @@ class TutorialTapGateTest : public ::testing::Test {
     Count board, boosterClicks, restartClicks;
 };
 
-TEST_F(TutorialTapGateTest, AWaitingStepLetsTapsReachOnlyTheHighlightedObject) {
-    state = {true, 103, false, false};
+TEST_F(TutorialTapGateTest, HeldTapsReachOnlyTheHighlightedObject) {
+    holds = true;
     leftFocus->SetFadeImage(fade);
     TapEach();
     EXPECT_EQ(Counts(), (Reached{1, 0, 1})) << "the left fruit and the panel above the overlay";
 
     leftFocus->SetFadeImage(nullptr);
     boosterFocus->SetFadeImage(fade);
-    state = {true, 504, true, false};
     TapEach();
-    EXPECT_EQ(Counts(), (Reached{0, 1, 1}));
+    EXPECT_EQ(Counts(), (Reached{0, 1, 1})) << "the highlighted button";
 
-    state = {true, 504, false, false};  // hammer not armed yet: taps are free
-    TapEach();
-    EXPECT_EQ(Counts(), (Reached{2, 1, 1}));
-
-    state = {true, -1, false, false};  // no waiting step
+    holds = false;  // the game lets taps go
     TapEach();
     EXPECT_EQ(Counts(), (Reached{2, 1, 1}));
 
-    state = {true, 103, false, false};
+    holds = true;
     fade->gameObject().Parent()->SetActive(false);  // the overlay is off: nothing is highlighted
     TapEach();
     EXPECT_EQ(Counts(), (Reached{2, 1, 1}));

@@ -17,6 +17,7 @@ class BasketTest : public ::testing::Test {
   protected:
     void Load(LevelBuilder b) {
         w.LoadAndOpen(b.Usable({0, 1, 2}).GoalFruit(0, 5).Build());
+        w.analytics.events.clear();  // the level flow's own reports of the start
         t0 = Now();
     }
     double Now() { return w.Loop().clock().Time(); }

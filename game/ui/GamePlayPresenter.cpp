@@ -1,13 +1,17 @@
 #include "game/ui/GamePlayPresenter.h"
 
 #include "engine/di/Resolver.h"
+#include "engine/render/Camera.h"
+#include "engine/sdk/IAnalytics.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "game/board/BoardController.h"
 #include "game/board/BoardCreator.h"
 #include "game/state/GameModel.h"
 #include "game/ui/BoosterButton.h"
 #include "game/ui/GoalItem.h"
+#include "game/ui/SettingsMenuViewData.h"
 #include "game/ui/TutorialCanvas.h"
 
 namespace game {
@@ -18,6 +22,14 @@ using Presenter = GamePlayPresenter;
 
 engine::Delegate<> Handler(Presenter* p, void (Presenter::*method)()) {
     return engine::Delegate<>::Of(p, method);
+}
+
+// A purchase or a free booster: its feedback, then its message.
+template <class Message>
+void FeedbackThen(engine::IPublisher<FeelingEvent>& feelings,
+                  engine::IPublisher<Message>& message) {
+    feelings.Publish(FeelingEvent{PlaySound::BoosterClick, HapticPreset::Success});
+    message.Publish(Message{});
 }
 
 void HideObjectOf(engine::ui::Animator* animator) {
@@ -50,6 +62,14 @@ void GamePlayPresenter::Inject(engine::Resolver& r) {
     _gameModel = &r.Resolve<GameModel>();
     _tutorialCanvas = &r.Resolve<TutorialCanvas>();
     _tweens = &r.Resolve<engine::TweenManager>();
+    _analytics = &r.Resolve<engine::IAnalytics>();
+    _camera = &r.Resolve<engine::Camera>();
+    _resolver = &r;
+}
+
+void GamePlayPresenter::Init() {
+    _boardController = &_resolver->Resolve<BoardController>();
+    _resolver = nullptr;
 }
 
 void GamePlayPresenter::Subscriptions() {
@@ -86,6 +106,7 @@ void GamePlayPresenter::OnShow(std::shared_ptr<GamePlayViewData>) {
     view.OnCanNotBuy += Handler(this, &Presenter::CanNotBuy);
     view._gameModel = _gameModel;
     view.SetTweens(_tweens);
+    view.SetAnalytics(_analytics);
     view.UpdateCoinCount(_gameModel->CoinCount());
     _tutorialCanvas->gameObject().SetActive(false);
     view.OnNoMergeRestartButtonClick += Handler(this, &Presenter::NoMergeRestartButtonClick);
@@ -132,7 +153,25 @@ void GamePlayPresenter::OnPropertyChanged(
     }
 }
 
+engine::Delegate<> GamePlayPresenter::LevelCompletedHandler() {
+    return Handler(this, &Presenter::LevelCompleted);
+}
+
+void GamePlayPresenter::LevelCompleted() {
+    _boardController->OnLevelCompleted -= LevelCompletedHandler();
+    SetLevelCompleted(true);
+}
+
+void GamePlayPresenter::SetLevelCompleted(bool completed) {
+    if (GamePlayView* view = View()) {
+        view->_isLevelCompleted = completed;
+    }
+}
+
 void GamePlayPresenter::OnLevelLoadEvent(const std::shared_ptr<WrapperLevelData>& levelData) {
+    _boardController->OnLevelCompleted -= LevelCompletedHandler();
+    _boardController->OnLevelCompleted += LevelCompletedHandler();
+    SetLevelCompleted(false);
     if (GamePlayView* view = View()) {
         if (view->_handAnimator != nullptr) {
             if (engine::GameObject* parent = view->_handAnimator->gameObject().Parent()) {
@@ -176,6 +215,8 @@ void GamePlayPresenter::OnGoalBlockerChangedEvent(const GoalBlockerChangedEvent&
 }
 
 void GamePlayPresenter::OnLevelDestroyEvent(const LevelDestroyEvent&) {
+    _boardController->OnLevelCompleted -= LevelCompletedHandler();
+    SetLevelCompleted(false);
     if (GamePlayView* view = View()) {
         view->DestroyGoalItems();
     }
@@ -197,26 +238,68 @@ void GamePlayPresenter::CloseFailPanels() {
     }
 }
 
-void GamePlayPresenter::SettingsButtonClick() {}
+void GamePlayPresenter::SettingsButtonClick() {
+    _openMenuEventPublisher->Publish(OpenMenuEvent(
+        MenuNames::SettingsMenu,
+        std::make_shared<SettingsMenuViewData>(_gameModel->Sound(), _gameModel->Haptic())));
+}
 
-void GamePlayPresenter::RestartButtonClick() {}
+void GamePlayPresenter::RestartButtonClick() {
+    _restartButtonClickEventPublisher->Publish(RestartButtonClickEvent(RestartFrom::GamePlayView));
+}
 
-void GamePlayPresenter::SortButtonClick() {}
+void GamePlayPresenter::NoMergeRestartButtonClick() {
+    _restartButtonClickEventPublisher->Publish(RestartButtonClickEvent(RestartFrom::NoMerge));
+}
 
-void GamePlayPresenter::HammerButtonClick() {}
+void GamePlayPresenter::MoveCountRestartButtonClick() {
+    _restartButtonClickEventPublisher->Publish(RestartButtonClickEvent(RestartFrom::NoMoveCount));
+}
 
-void GamePlayPresenter::SwapFruitButtonClick() {}
+void GamePlayPresenter::SortButtonClick() {
+    FeedbackThen(*_feelingEventPublisher, *_sortButtonClickEventPublisher);
+}
 
-void GamePlayPresenter::CanNotBuy() {}
+void GamePlayPresenter::HammerButtonClick() {
+    FeedbackThen(*_feelingEventPublisher, *_hammerButtonClickEventPublisher);
+}
 
-void GamePlayPresenter::NoMergeRestartButtonClick() {}
+void GamePlayPresenter::SwapFruitButtonClick() {
+    FeedbackThen(*_feelingEventPublisher, *_swapFruitButtonClickEventPublisher);
+}
 
-void GamePlayPresenter::MoveCountRestartButtonClick() {}
+void GamePlayPresenter::BuyMoveCountButtonClick() {
+    FeedbackThen(*_feelingEventPublisher, *_buyMoveCountButtonClickEventPublisher);
+}
 
-void GamePlayPresenter::BuyMoveCountButtonClick() {}
+void GamePlayPresenter::CanNotBuy() {
+    engine::TweenPtr shake =
+        _tweens->ShakePosition(_camera->gameObject(), 0.1f, 0.2f, 10, 90.0f, false, true);
+    shake->OnComplete +=
+        engine::Delegate<>::Keyed(this, [this] { _gameModel->SetCameraPosition(); });
+    _feelingEventPublisher->Publish(FeelingEvent{PlaySound::CantMerge, HapticPreset::MediumImpact});
+}
 
-void GamePlayPresenter::OnNoMergeEvent(const NoMergeEvent&) {}
+GamePlayView* GamePlayPresenter::ViewWithoutPanel() {
+    GamePlayView* view = View();
+    if (view == nullptr || view->_isMovePanel || view->_isMergePanel) {
+        return nullptr;
+    }
+    return view;
+}
 
-void GamePlayPresenter::OnNoMoveCountEvent(const NoMoveCountEvent&) {}
+void GamePlayPresenter::OnNoMergeEvent(const NoMergeEvent&) {
+    if (GamePlayView* view = ViewWithoutPanel()) {
+        _feelingEventPublisher->Publish(FeelingEvent{PlaySound::Fail, HapticPreset::Failure});
+        view->OpenNoMergePanel();
+    }
+}
+
+void GamePlayPresenter::OnNoMoveCountEvent(const NoMoveCountEvent&) {
+    if (GamePlayView* view = ViewWithoutPanel()) {
+        _feelingEventPublisher->Publish(FeelingEvent{PlaySound::Fail, HapticPreset::Failure});
+        view->OpenNoMoveCountPanel();
+    }
+}
 
 }  // namespace game

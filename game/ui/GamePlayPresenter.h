@@ -14,11 +14,14 @@
 #include "game/ui/GamePlayViewData.h"
 
 namespace engine {
+class Camera;
+class IAnalytics;
 class TweenManager;
-}
+}  // namespace engine
 
 namespace game {
 
+class BoardController;
 class BoardCreator;
 class GameModel;
 class GoalItem;
@@ -29,6 +32,10 @@ class TutorialCanvas;
 // callbacks and the model's change handler, hands the view its services and hides the
 // tutorial canvas, and at each hide it detaches them again. The board asks it whether every
 // goal is met.
+//
+// From a level's win (the board's OnLevelCompleted, hooked at each level load) until its
+// teardown (LevelDestroyEvent) the view ignores booster, extra-move and restart clicks: the
+// win menu is on its way and cannot be cancelled.
 class GamePlayPresenter
     : public qv::drux::framework::menu::BaseMenuPresenter<MenuNames, GamePlayViewData,
                                                           GamePlayView>,
@@ -37,6 +44,9 @@ class GamePlayPresenter
     using Interfaces = std::tuple<IGoalCompletion>;
 
     void Inject(engine::Resolver& resolver) override;
+    // Takes the board controller: the board holds this presenter for its goal check, so the
+    // presenter reaches the board only once both are built.
+    void Init() override;
     void Subscriptions() override;
     qv::drux::framework::menu::MenuMode MenuMode() const override {
         return qv::drux::framework::menu::MenuMode::Single;
@@ -52,13 +62,15 @@ class GamePlayPresenter
     // "CoinCount" and "MoveCount" refresh their texts; other properties change nothing.
     void OnPropertyChanged(qv::drux::framework::INotifyPropertyChanged* sender,
                            const qv::drux::framework::PropertyChangedEventArgs& args);
-    // Hides the hints, locks or unlocks the boosters by the stored level, shows the restart
-    // button but on level 1, and builds the goal row.
+    // Opens the HUD's clicks again until the level is won, hides the hints, locks or unlocks
+    // the boosters by the stored level, shows the restart button but on level 1, and builds
+    // the goal row.
     void OnLevelLoadEvent(const std::shared_ptr<WrapperLevelData>& levelData);
     // Keeps the record; builds the row when the view exists.
     void CreateGoalItems(const std::shared_ptr<WrapperLevelData>& levelData);
     void OnGoalFruitChangedEvent(const GoalFruitChangedEvent& e);
     void OnGoalBlockerChangedEvent(const GoalBlockerChangedEvent& e);
+    // Destroys the goal row; the next level takes clicks again.
     void OnLevelDestroyEvent(const LevelDestroyEvent& e);
     void GoalItemCompleted(GoalItem* item);
 
@@ -67,22 +79,33 @@ class GamePlayPresenter
     void OnCloseFailRestartEvent(const CloseFailRestartEvent& e);
     void CloseFailPanels();
 
-    // The view's clicks and the fail messages; what they do comes with the purchases and the
-    // restarts.
+    // Opens the settings menu over the screen with the stored switches.
     void SettingsButtonClick();
+    // Each restart button sends RestartButtonClickEvent naming itself.
     void RestartButtonClick();
+    void NoMergeRestartButtonClick();
+    void MoveCountRestartButtonClick();
+    // A booster taken (bought or free): the feedback, then the booster's message.
     void SortButtonClick();
     void HammerButtonClick();
     void SwapFruitButtonClick();
-    void CanNotBuy();
-    void NoMergeRestartButtonClick();
-    void MoveCountRestartButtonClick();
+    // 5 moves bought: the feedback, then BuyMoveCountButtonClickEvent.
     void BuyMoveCountButtonClick();
+    // Not enough coins: the camera shakes (put back at the level's place when the shake ends)
+    // and the cannot-afford feedback goes out.
+    void CanNotBuy();
+    // A fail panel opens unless one is open, with one fail feedback and one design event.
     void OnNoMergeEvent(const NoMergeEvent& e);
     void OnNoMoveCountEvent(const NoMoveCountEvent& e);
 
   private:
     qv::drux::framework::PropertyChangedEventHandler PropertyHandler();
+    engine::Delegate<> LevelCompletedHandler();
+    // The board's OnLevelCompleted: closes the HUD's clicks until the teardown.
+    void LevelCompleted();
+    void SetLevelCompleted(bool completed);
+    // The view, when it exists, with no panel open.
+    GamePlayView* ViewWithoutPanel();
 
     engine::ISubscriber<LevelLoadEvent>* _levelLoadEventSubscriber = nullptr;
     engine::ISubscriber<GoalFruitChangedEvent>* _goalFruitChangeSubscriber = nullptr;
@@ -104,6 +127,10 @@ class GamePlayPresenter
     TutorialCanvas* _tutorialCanvas = nullptr;
     std::shared_ptr<WrapperLevelData> _levelData;
     engine::TweenManager* _tweens = nullptr;
+    engine::IAnalytics* _analytics = nullptr;
+    engine::Camera* _camera = nullptr;
+    engine::Resolver* _resolver = nullptr;
+    BoardController* _boardController = nullptr;
 };
 
 }  // namespace game

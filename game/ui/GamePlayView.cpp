@@ -5,12 +5,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/IAnalytics.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TutorialHighlight.h"
+#include "game/state/GameModel.h"
 #include "game/ui/BoosterButton.h"
 #include "game/ui/BoosterPopup.h"
 #include "game/ui/GoalItem.h"
@@ -19,13 +21,15 @@ namespace game {
 
 namespace {
 
-constexpr int kSortPrice = 250;
-constexpr int kHammerPrice = 100;
-constexpr int kSwapFruitPrice = 150;
-
 void Hide(engine::GameObject* obj) {
     if (obj != nullptr) {
         obj->SetActive(false);
+    }
+}
+
+void Show(engine::GameObject* obj) {
+    if (obj != nullptr) {
+        obj->SetActive(true);
     }
 }
 
@@ -61,6 +65,15 @@ class OwnedObject {
 };
 
 }  // namespace
+
+// Everything that differs between the three boosters.
+struct GamePlayView::BoosterRow {
+    int price;
+    BoosterType popupType;
+    engine::Multicast<> GamePlayView::*callback;
+    const char* eventName;
+    int freeStep;
+};
 
 void GamePlayView::Awake() {
     Listen(ButtonOf(_sortButton), this, &GamePlayView::SortButtonClick);
@@ -256,31 +269,147 @@ void GamePlayView::CloseFailRestart() {
     _isMergePanel = false;
 }
 
+bool GamePlayView::BeginFailPanel(RestartFrom from) {
+    if (_isMovePanel || _isMergePanel) {
+        return false;
+    }
+    SendDesignEvent("LevelFail:" + std::string(ToString(from)) + ":Level",
+                    static_cast<float>(_gameModel->MoveCount()));
+    return true;
+}
+
+void GamePlayView::OpenNoMoveCountPanel() {
+    if (!BeginFailPanel(RestartFrom::NoMoveCount)) {
+        return;
+    }
+    _isMovePanel = true;
+    if (_buyMoveCountText != nullptr) {
+        _buyMoveCountText->SetText(std::to_string(kMoveCountPayment));
+    }
+    if (_buyMoveCountObj != nullptr) {
+        _buyMoveCountObj->SetActive(_gameModel->CoinCount() >= kMoveCountPayment);
+    }
+    Show(_outOfMovesObj);
+    Show(_moveCountRestartObj);
+}
+
+void GamePlayView::OpenNoMergePanel() {
+    if (!BeginFailPanel(RestartFrom::NoMerge)) {
+        return;
+    }
+    _isMergePanel = true;
+    Show(_noPossibleMoveObj);
+    Show(_noMergeRestartObj);
+}
+
 void GamePlayView::SettingsButtonClick() {
     OnSettingsButtonClick.Invoke();
 }
 
 void GamePlayView::RestartButtonClick() {
-    OnRestartButtonClick.Invoke();
-    ResetView();
+    RaiseRestart(OnRestartButtonClick);
 }
 
 void GamePlayView::NoMergeRestartButtonClick() {
-    OnNoMergeRestartButtonClick.Invoke();
-    ResetView();
+    RaiseRestart(OnNoMergeRestartButtonClick);
 }
 
 void GamePlayView::MoveCountRestartButtonClick() {
-    OnMoveCountRestartButtonClick.Invoke();
+    RaiseRestart(OnMoveCountRestartButtonClick);
+}
+
+void GamePlayView::RaiseRestart(engine::Multicast<>& callback) {
+    if (_isLevelCompleted) {
+        return;
+    }
+    // The whole restart runs inside the callback; the reset then acts on the restarted level.
+    callback.Invoke();
     ResetView();
 }
 
-void GamePlayView::SortButtonClick() {}
+void GamePlayView::SortButtonClick() {
+    static const BoosterRow sort{kSortPrice, BoosterType::Sort, &GamePlayView::OnSortButtonClick,
+                                 "Click:Boosters:Sort:Level", kSortFreeStep};
+    BoosterClick(sort);
+}
 
-void GamePlayView::HammerButtonClick() {}
+void GamePlayView::HammerButtonClick() {
+    static const BoosterRow hammer{kHammerPrice, BoosterType::Hammer,
+                                   &GamePlayView::OnHammerButtonClick,
+                                   "Click:Boosters:Hammer:Level", kHammerFreeStep};
+    BoosterClick(hammer);
+}
 
-void GamePlayView::SwapFruitButtonClick() {}
+void GamePlayView::SwapFruitButtonClick() {
+    static const BoosterRow swap{kSwapFruitPrice, BoosterType::SwapFruit,
+                                 &GamePlayView::OnSwapFruitButtonClick,
+                                 "Click:Boosters:SwapFruit:Level", kSwapFruitFreeStep};
+    BoosterClick(swap);
+}
 
-void GamePlayView::BuyMoveCountButtonClick() {}
+void GamePlayView::BoosterClick(const BoosterRow& booster) {
+    if (_isLevelCompleted || _gameModel == nullptr) {
+        return;
+    }
+    const int tutorial = _gameModel->Tutorial();
+    if (tutorial == -1) {
+        const int coins = _gameModel->CoinCount();
+        if (coins < booster.price) {
+            OnCanNotBuy.Invoke();
+            return;
+        }
+        SendDesignEvent(booster.eventName);
+        _gameModel->SetCoinCount(coins - booster.price);
+    } else if (tutorial == booster.freeStep) {
+        // The write starts the tutorial's next step before the rest of the click.
+        _gameModel->SetTutorial(booster.freeStep + 1);
+        SendDesignEvent(booster.eventName);
+    } else {
+        return;
+    }
+    if (_boosterPopup != nullptr) {
+        _boosterPopup->Show(booster.popupType);
+    }
+    (this->*booster.callback).Invoke();
+}
+
+void GamePlayView::BuyMoveCountButtonClick() {
+    if (_isLevelCompleted || _gameModel == nullptr) {
+        return;
+    }
+    // The coins are tested at the click: they may have gone since the offer was shown.
+    const int coins = _gameModel->CoinCount();
+    if (coins < kMoveCountPayment) {
+        OnCanNotBuy.Invoke();
+        return;
+    }
+    SendDesignEvent("Click:Boosters:AddMoves:Level");
+    _gameModel->SetCoinCount(coins - kMoveCountPayment);
+    OnBuyMoveCountButtonClick.Invoke();
+    ResetView();
+}
+
+std::string GamePlayView::LevelEventName(const std::string& name) const {
+    std::string level = std::to_string(_gameModel->Level());
+    if (level.size() < 5) {
+        level.insert(0, 5 - level.size(), '0');
+    }
+    return name + level;
+}
+
+void GamePlayView::SendDesignEvent(const std::string& name) {
+    Analytics().DesignEvent(LevelEventName(name));
+}
+
+void GamePlayView::SendDesignEvent(const std::string& name, float value) {
+    Analytics().DesignEvent(LevelEventName(name), value);
+}
+
+engine::IAnalytics& GamePlayView::Analytics() const {
+    if (analytics_ == nullptr) {
+        throw std::logic_error("GamePlayView: no analytics service was handed over");
+    }
+    return *analytics_;
+}
 
 }  // namespace game

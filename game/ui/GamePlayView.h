@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -16,6 +17,7 @@
 
 namespace engine {
 class GameObject;
+class IAnalytics;
 class TweenManager;
 namespace ui {
 class Animator;
@@ -37,6 +39,10 @@ class GoalItem;
 // settings and restart buttons and the two fail panels. A plain copy of its template (not
 // injected); its presenter hands it the game model and the engine services at each show. The
 // template sets the references down to HorizontalLG and _goaltutorialFocus.
+//
+// The view takes the purchases: a booster click tests the tutorial step and the coins, charges
+// them and sends the design event before it raises its callback; the presenter turns the
+// callbacks into feedback and messages.
 class GamePlayView : public qv::drux::framework::menu::BaseMenuView {
   public:
     BoosterButton* _sortButton = nullptr;
@@ -93,6 +99,19 @@ class GamePlayView : public qv::drux::framework::menu::BaseMenuView {
     GameModel* _gameModel = nullptr;
     bool _isMovePanel = false;
     bool _isMergePanel = false;
+    // Set by the presenter from the level's win until its teardown: the win menu is on its way
+    // and cannot be cancelled, so booster, extra-move and restart clicks are ignored.
+    bool _isLevelCompleted = false;
+
+    // What the purchases cost.
+    static constexpr int kHammerPrice = 100;
+    static constexpr int kSwapFruitPrice = 150;
+    static constexpr int kSortPrice = 250;
+    static constexpr int kMoveCountPayment = 100;
+    // The tutorial steps that wait for a booster's click, and take it free.
+    static constexpr int kHammerFreeStep = 502;
+    static constexpr int kSwapFruitFreeStep = 802;
+    static constexpr int kSortFreeStep = 1202;
 
     // The check mark's flight: 0.25 s up to 3 times its size, 0.15 s back to 2.5, then 0.5 s
     // to its goal while it shrinks to its own size.
@@ -102,6 +121,13 @@ class GamePlayView : public qv::drux::framework::menu::BaseMenuView {
 
     // The tween engine, for the popup and the check marks.
     void SetTweens(engine::TweenManager* tweens);
+    // The analytics service, for the purchases' and fail panels' design events.
+    void SetAnalytics(engine::IAnalytics* analytics) { analytics_ = analytics; }
+
+    int GetHammerPrice() const { return kHammerPrice; }
+    int GetSwapFruitPrice() const { return kSwapFruitPrice; }
+    int GetSortPrice() const { return kSortPrice; }
+    int GetMoveCountPayment() const { return kMoveCountPayment; }
 
     // The balance, and each booster's price in its affordable or unaffordable colours.
     void UpdateCoinCount(int coinCount);
@@ -129,16 +155,25 @@ class GamePlayView : public qv::drux::framework::menu::BaseMenuView {
     void ResetView();
     // The no-merge panel hidden and its guard clear; the out-of-moves panel stays as it is.
     void CloseFailRestart();
+    // Open a fail panel unless one is open: its guard set, its "LevelFail" design event (the
+    // moves left as its value) and its objects shown. The offer of moves shows only when the
+    // coins cover it.
+    void OpenNoMoveCountPanel();
+    void OpenNoMergePanel();
 
     // The button clicks. A restart raises its callback, then resets the view.
     void SettingsButtonClick();
     void RestartButtonClick();
     void NoMergeRestartButtonClick();
     void MoveCountRestartButtonClick();
-    // The purchases: nothing is sold yet.
+    // A booster click. Without a tutorial step it is bought when the coins cover its price
+    // (design event, charge, popup, callback), else OnCanNotBuy; at the booster's own waiting
+    // step it is free and moves the step on; at any other step it does nothing.
     void SortButtonClick();
     void HammerButtonClick();
     void SwapFruitButtonClick();
+    // 5 moves for 100 coins: design event, charge, callback, panels closed. Short of coins:
+    // OnCanNotBuy, nothing charged, the panel stays open.
     void BuyMoveCountButtonClick();
 
   protected:
@@ -147,9 +182,21 @@ class GamePlayView : public qv::drux::framework::menu::BaseMenuView {
     void OnEnable() override;
 
   private:
+    struct BoosterRow;
+
     GoalItem* FindGoalItem(GoalTypeEnum type, int value) const;
+    void BoosterClick(const BoosterRow& booster);
+    // No panel open: sends the panel's "LevelFail" event and says so; else false.
+    bool BeginFailPanel(RestartFrom from);
+    void RaiseRestart(engine::Multicast<>& callback);
+    // A design event named `name` followed by the stored level in five digits.
+    void SendDesignEvent(const std::string& name);
+    void SendDesignEvent(const std::string& name, float value);
+    std::string LevelEventName(const std::string& name) const;
+    engine::IAnalytics& Analytics() const;
 
     engine::TweenManager* tweens_ = nullptr;
+    engine::IAnalytics* analytics_ = nullptr;
 };
 
 }  // namespace game

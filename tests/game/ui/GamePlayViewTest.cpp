@@ -21,6 +21,7 @@
 #include "game/ui/BoosterPopup.h"
 #include "game/ui/GamePlayPresenter.h"
 #include "game/ui/SettingsMenuViewData.h"
+#include "game/ui/WinMenuPresenter.h"
 #include "tests/support/BoardWorld.h"
 #include "tests/support/LevelBuilder.h"
 
@@ -61,22 +62,22 @@ using Feeling = std::pair<PlaySound, HapticPreset>;
 const Feeling kBoosterTaken{PlaySound::BoosterClick, HapticPreset::Success};
 const Feeling kCannotAfford{PlaySound::CantMerge, HapticPreset::MediumImpact};
 const Feeling kFail{PlaySound::Fail, HapticPreset::Failure};
+const Feeling kSortStarts{PlaySound::Sort, HapticPreset::MediumImpact};
 
 // The game screen over a board, opened and loaded as the level flow does it, on stored level
 // 12 (every booster unlocked). Taps are screen positions through the engine's input and the
 // UI's raycast, as a player's are.
 class GamePlayViewTest : public ::testing::Test {
   protected:
-    GamePlayViewTest() { input.Install(w.Loop()); }
-
     void Start(std::shared_ptr<game::WrapperLevelData> lvl = nullptr) {
         level = lvl ? std::move(lvl) : DefaultLevel();
-        if (presenter.IsAlreadyOpened()) {
-            presenter.Close();  // a Single menu closes itself before it opens again
-        }
-        presenter.Open(std::make_shared<game::GamePlayViewData>(level));
         w.LoadAndOpen(level);
-        w.Publish(game::LevelLoadEvent(level));
+        // The level flow sets a tutorial level's first step 0.1 s after the load; the clicks
+        // here play outside the tutorial unless a test sets a step. Its reports of the start
+        // are its own.
+        w.Run(0.02);
+        w.Model().SetTutorial(-1);
+        w.analytics.events.clear();
     }
     static std::shared_ptr<game::WrapperLevelData> DefaultLevel() {
         return LevelBuilder().Rows({"A1 B1 C1", "B1 C1 A1"}).GoalFruit(0, 3).Build();
@@ -125,8 +126,8 @@ class GamePlayViewTest : public ::testing::Test {
     // The stored level 12 in five digits, as every design event of the screen ends.
     static std::string Suffix() { return "Level00012"; }
 
-    BoardWorld w{BoardWorld::Screen::Game};
-    engine::InputSystem input{w.Loop().scene()};
+    BoardWorld w;
+    engine::InputSystem& input = w.Input();
     game::GamePlayPresenter& presenter = *w.GamePlay();
     std::shared_ptr<game::WrapperLevelData> level;
     std::shared_ptr<std::vector<game::HammerButtonClickEvent>> hammers =
@@ -191,6 +192,9 @@ TEST_F(GamePlayViewTest, BoosterClicksByCoinsAndTutorialStep) {
                 std::vector<Feeling> feelings;
                 if (taken) {
                     feelings.push_back(kBoosterTaken);
+                    if (b.popup == BoosterType::Sort) {
+                        feelings.push_back(kSortStarts);  // the board's sort starts at the click
+                    }
                 } else if (short_) {
                     feelings.push_back(kCannotAfford);
                 }
@@ -421,14 +425,22 @@ TEST_F(GamePlayViewTest, EachRestartButtonNamesItselfAndClosesEverything) {
         SCOPED_TRACE(std::string(game::ToString(c.from)));
         presenter.CloseFailPanels();
         w.Model().SetCoinCount(500);
-        Tap(v._hammerButton);  // the popup shows
+        w.Model().SetTutorial(-1);  // the restarted level 12 set its first step again
+        Tap(v._hammerButton);       // the popup shows
         w.Run(0.2);
         c.open();
         ClearRecords();
+        // The level flow restarts inside the click and reopens the screen, whose objects hide
+        // as it shows again; the guards tell which panel was open until the view's reset.
         std::string panelsInTheRestart;
         const auto note =
             w.Container().Resolve<engine::ISubscriber<game::RestartButtonClickEvent>>().Subscribe(
-                [&](const game::RestartButtonClickEvent&) { panelsInTheRestart = Panels(); });
+                [&](const game::RestartButtonClickEvent&) {
+                    panelsInTheRestart = v._isMovePanel && v._isMergePanel ? "both"
+                                         : v._isMovePanel                  ? "moves"
+                                         : v._isMergePanel                 ? "merge"
+                                                                           : "none";
+                });
 
         Tap(c.button);
         note->Dispose();
@@ -441,7 +453,13 @@ TEST_F(GamePlayViewTest, EachRestartButtonNamesItselfAndClosesEverything) {
             << "the restart runs before the reset";
         EXPECT_EQ(Panels(), "none");
         EXPECT_EQ(v._boosterPopup->Popup->LocalScale(), Vector3::Zero());
-        EXPECT_TRUE(w.analytics.events.empty()) << "the level flow reports restarts";
+        // Only the level flow reports the restart (and the restarted level's start).
+        for (const Event& e : w.analytics.events) {
+            EXPECT_TRUE(e.name.rfind("Click:RestartButton:", 0) == 0 ||
+                        e.name.rfind("LevelFail:GamePlayView:", 0) == 0 ||
+                        e.name.rfind("LevelStart:", 0) == 0)
+                << e.name;
+        }
         EXPECT_TRUE(w.feelings.empty());
         EXPECT_EQ(w.Model().CoinCount(), 400);
     }
@@ -476,6 +494,13 @@ TEST_F(GamePlayViewTest, ClicksBetweenTheWinAndTheTeardownAreIgnored) {
     ASSERT_TRUE(w.Tap(1, 0));
     ASSERT_EQ(w.wins, 1);
     ASSERT_TRUE(w.RunUntilIdle());
+    ASSERT_FALSE(w.Container().Resolve<game::WinMenuPresenter>().IsAlreadyOpened())
+        << "the win menu is still on its way";
+    // The win menu's approach has closed the panels; one opening after the win keeps its
+    // buttons, which must not be served either.
+    ASSERT_EQ(Panels(), "none");
+    w.Publish(game::NoMoveCountEvent{});
+    ASSERT_EQ(Panels(), "moves");
     ClearRecords();
 
     for (const int step : {-1, 502, 802, 1202}) {
@@ -504,7 +529,6 @@ TEST_F(GamePlayViewTest, ClicksBetweenTheWinAndTheTeardownAreIgnored) {
 
     // The teardown, as the win menu's next button has it, then the next level.
     w.Teardown();
-    w.Publish(game::LevelDestroyEvent{});
     Start();
     w.Model().SetCoinCount(500);
     Tap(View()._hammerButton);

@@ -96,8 +96,9 @@ HeadlessWorld::HeadlessWorld(Options options)
       entered_(loop_.scheduler()) {
     loop_.logger().SetEnabled(false);
     input_.Install(loop_);
+    store_ = options.store != nullptr ? options.store : &settings_;
     for (const auto& [key, value] : options.settings) {
-        settings_.SetInt(key, value);
+        store_->SetInt(key, value);
     }
     engine::IAudioOutput& audio = options.audio != nullptr ? *options.audio : own_->audio;
     engine::IHaptics& haptics = options.haptics != nullptr ? *options.haptics : own_->haptics;
@@ -108,7 +109,7 @@ HeadlessWorld::HeadlessWorld(Options options)
     engine::EngineServices services;
     services.loop = &loop_;
     services.random = options.random != nullptr ? options.random : &own_->random;
-    services.settings = &settings_;
+    services.settings = store_;
     services.application = &application_;
     services.analytics = options.analytics != nullptr ? options.analytics : &own_->analytics;
     services.publisher = options.publisher != nullptr ? options.publisher : &own_->publisher;

@@ -62,7 +62,10 @@ class HeadlessWorld {
         engine::IHaptics* haptics = nullptr;
         engine::IAnalytics* analytics = nullptr;
         engine::IPublisherSdk* publisher = nullptr;
-        // The stored settings before the game model writes its defaults. Level 3 has no
+        // Where the settings are stored, owned by the caller (a file, to open one store twice);
+        // left null, the world's own memory.
+        engine::IStoredSettings* store = nullptr;
+        // Written into the store before the game model writes its defaults. Level 3 has no
         // tutorial, so none runs.
         std::map<std::string, int> settings{{"Level", 3}, {"Tutorial", -1}};
         // The read-only data folder the application names; empty for the source tree's.
@@ -127,7 +130,7 @@ class HeadlessWorld {
     game::LevelManager& Flow() { return *levelManager_; }
     game::InputController& TapRouter() { return *inputController_; }
     game::GamePlayPresenter* GamePlay() const { return gamePlay_; }
-    engine::MemorySettings& Settings() { return settings_; }
+    engine::IStoredSettings& Settings() { return *store_; }
     const app::scene::BoardSceneParts& Parts() const { return parts_.board; }
     const app::scene::GameScreenSceneParts& ScreenParts() const { return parts_.screen; }
     const app::scene::MenuSceneParts& MenuParts() const { return parts_.menus; }
@@ -173,6 +176,7 @@ class HeadlessWorld {
     engine::FrameLoop loop_;
     std::unique_ptr<Own> own_;  // the services the caller left to the world
     engine::MemorySettings settings_;
+    engine::IStoredSettings* store_ = nullptr;
     engine::Application application_;
     engine::InputSystem input_;
     app::scene::GameSceneParts parts_;

@@ -153,11 +153,30 @@ void BoardWorld::RandomAction(engine::Random& tapper) {
     } else if (roll < 14) {
         auto& baskets = Baskets().BasketItemModels();
         if (!baskets.empty()) {
-            TapBasket(static_cast<std::size_t>(tapper.Int(0, static_cast<int>(baskets.size()))));
+            const auto& basket =
+                baskets[static_cast<std::size_t>(tapper.Int(0, static_cast<int>(baskets.size())))];
+            if (game::BasketItem* view = basket->Item.Get()) {
+                QueueTap(ScreenPoint(view->gameObject().Position()));
+            }
         }
         return;
     }
-    RandomTap(tapper);
+    const auto& cells = Creator().CellItemModels();
+    if (!cells.empty()) {
+        const auto& cell =
+            cells[static_cast<std::size_t>(tapper.Int(0, static_cast<int>(cells.size())))];
+        QueueTap(CellScreenPoint(static_cast<int>(cell->GridAddress.x),
+                                 static_cast<int>(cell->GridAddress.y)));
+    }
+}
+
+void BoardWorld::TapObject(const engine::GameObject& obj) {
+    const engine::Vector3 at = obj.Position();
+    TapAt({at.x, at.y});
+}
+
+void BoardWorld::QueueTap(engine::Vector2 at) {
+    Input().ScheduleTap(Loop().clock().UnscaledTime(), at);
 }
 
 bool BoardWorld::RandomTap(engine::Random& tapper) {

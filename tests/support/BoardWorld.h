@@ -52,8 +52,13 @@ class BoardWorld : public BoardWorldFakes, public app::world::HeadlessWorld {
 
     // A tap on a random cell of the board, from the tapper's own generator.
     bool RandomTap(engine::Random& tapper);
-    // A random action: mostly taps, sometimes a booster (then a tap) or a basket purchase.
+    // A random action: mostly taps, sometimes a booster (then a tap) or a basket purchase. The
+    // taps are screen positions queued for the next tick's input phase.
     void RandomAction(engine::Random& tapper);
+    // A tap on the middle of a piece of UI (its position is on the screen), at once.
+    void TapObject(const engine::GameObject& obj);
+    // A tap at a screen position, taken in the next tick's input phase.
+    void QueueTap(engine::Vector2 at);
 
     std::vector<game::FeelingEvent> feelings;
     bool checkInvariants = true;

@@ -34,6 +34,7 @@
 #include "game/ui/InputController.h"
 #include "game/ui/SettingsMenuPresenter.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/TutorialCanvas.h"
 #include "game/ui/WinMenuPresenter.h"
 #include "tests/support/BoardWorld.h"
 #include "tests/support/LevelBuilder.h"
@@ -375,6 +376,39 @@ TEST(LevelFlowTest, TheRestartButtonIsHiddenOnLevelOneAndShownOnLevelTwo) {
         EXPECT_EQ(w.GamePlay()->View()->_restartButton->gameObject().ActiveSelf(), level != 1)
             << "level " << level << " restarted";
     }
+}
+
+// The sound pack and both players are part of the game: a merge plays its clip on the audio
+// output and, with the haptic switch on, its vibration.
+TEST(LevelFlowTest, FeedbackReachesTheAudioOutputAndTheHaptics) {
+    BoardWorld w;
+    w.Model().SetHaptic(1);
+    w.LoadAndOpen(LevelBuilder().Rows({"A1 A1 B1", "C1 B1 B1"}).GoalFruit(0, 3).Build());
+    ASSERT_TRUE(w.Tap(1, 0));
+    ASSERT_TRUE(w.RunUntilIdle());
+    EXPECT_EQ(w.audio.played, (std::vector<testsupport::RecordingAudio::Played>{{"Merge", 1.0f}}));
+    EXPECT_EQ(w.haptics.Played(),
+              std::vector<int>{static_cast<int>(game::HapticPreset::SoftImpact)});
+}
+
+// A teardown ends the level's routines before it tears the board down, and switches the
+// tutorial canvas off.
+TEST(LevelFlowTest, ATeardownEndsTheLevelsRoutinesAndHidesTheTutorialCanvas) {
+    BoardWorld w;
+    w.LoadAndOpen(LevelBuilder().Rows({"A1 A1 B1", "C1 B1 C1"}).GoalFruit(0, 3).Build());
+    ASSERT_TRUE(w.Tap(1, 0));
+    w.Run(0.1);
+    const auto scope = w.Scope();
+    ASSERT_GT(scope->Size(), 0u) << "the merge is under way";
+    w.ScreenParts().tutorialCanvas->gameObject().SetActive(true);
+    const int moves = w.Model().MoveCount();
+    w.Teardown();
+    EXPECT_EQ(scope->Size(), 0u);
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_FALSE(w.ScreenParts().tutorialCanvas->gameObject().ActiveSelf());
+    w.Run(2.0);
+    EXPECT_EQ(w.Model().MoveCount(), moves);
+    EXPECT_EQ(w.Loop().scheduler().FailureCount(), 0);
 }
 
 TEST(LevelFlowTest, TheUniqueStartGoesOutOnceAcrossTwoOpensOfOneSettingsStore) {

@@ -112,7 +112,7 @@ HeadlessWorld::HeadlessWorld() : HeadlessWorld(Options()) {}
 HeadlessWorld::HeadlessWorld(Options options)
     : own_(std::make_unique<Own>()),
       random_(options.random != nullptr ? options.random : &own_->random),
-      application_(loop_, "orchard",
+      application_(loop_, options.version,
                    options.data.empty() ? std::string(ORCHARD_SOURCE_DATA_DIR) : options.data),
       entered_(loop_.scheduler()) {
     loop_.logger().SetEnabled(false);
@@ -193,6 +193,9 @@ HeadlessWorld::HeadlessWorld(Options options)
         qv::drux::framework::menu::MenuFactoryExtension::RegisterMenuFactory<
             game::MenuNames, game::GamePlayView, game::GamePlayPresenter>(
             b, screenParts_.gamePlayView, menuRoot_, Lifetime::Scoped);
+    }
+    if (options.more) {
+        options.more(*this, b);
     }
     container_ = b.Build(&loop_.scene());
     if (options.gameScreen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ class GamePlayPresenter;
 }
 
 namespace engine {
+class ContainerBuilder;
 class IAnalytics;
 class IAudioOutput;
 class IHaptics;
@@ -67,6 +69,12 @@ class HeadlessWorld {
         // presenter with its view factory. The board then asks the presenter whether the goals
         // are met. The caller opens the screen and drives it with the game's messages.
         bool gameScreen = false;
+        // The application's version, as the settings menu shows it.
+        std::string version = "orchard";
+        // Registrations of the caller's own, made after the world's and before the container
+        // is built, with the world's scene and menu root at hand. A component registered here
+        // is injected after the services are initialised, as the menu manager is.
+        std::function<void(HeadlessWorld&, engine::ContainerBuilder&)> more;
     };
 
     HeadlessWorld();

@@ -13,7 +13,9 @@ namespace testsupport {
 
 namespace {
 
-app::world::HeadlessWorld::Options WithFakes(BoardWorldFakes& fakes, bool gameScreen) {
+app::world::HeadlessWorld::Options WithFakes(
+    BoardWorldFakes& fakes, bool gameScreen,
+    const std::function<void(app::world::HeadlessWorld::Options&)>& adjust) {
     app::world::HeadlessWorld::Options options;
     options.gameScreen = gameScreen;
     options.random = &fakes.random;
@@ -21,6 +23,9 @@ app::world::HeadlessWorld::Options WithFakes(BoardWorldFakes& fakes, bool gameSc
     options.haptics = &fakes.haptics;
     options.analytics = &fakes.analytics;
     options.publisher = &fakes.publisher;
+    if (adjust) {
+        adjust(options);
+    }
     return options;
 }
 
@@ -54,8 +59,11 @@ std::vector<std::string> IndexViolations(const game::BoardCreator& creator,
 
 BoardWorld::BoardWorld(int randomSeed) : BoardWorld(Screen::None, randomSeed) {}
 
-BoardWorld::BoardWorld(Screen screen, int randomSeed)
-    : BoardWorldFakes(randomSeed), HeadlessWorld(WithFakes(*this, screen == Screen::Game)) {
+BoardWorld::BoardWorld(Screen screen, int randomSeed) : BoardWorld(screen, randomSeed, nullptr) {}
+
+BoardWorld::BoardWorld(Screen screen, int randomSeed,
+                       const std::function<void(app::world::HeadlessWorld::Options&)>& adjust)
+    : BoardWorldFakes(randomSeed), HeadlessWorld(WithFakes(*this, screen == Screen::Game, adjust)) {
     Container().Resolve<engine::ISubscriber<game::FeelingEvent>>().Subscribe(
         [this](const game::FeelingEvent& e) { feelings.push_back(e); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/world/HeadlessWorld.h"
@@ -47,6 +48,10 @@ class BoardWorld : public BoardWorldFakes, public app::world::HeadlessWorld {
     bool checkInvariants = true;
 
   protected:
+    // For fixtures built on this one: `adjust` changes the world's options before it is made.
+    BoardWorld(Screen screen, int randomSeed,
+               const std::function<void(app::world::HeadlessWorld::Options&)>& adjust);
+
     void AfterTick() override;
 };
 

@@ -49,7 +49,7 @@ GameScreenStage::GameScreenStage(std::shared_ptr<game::WrapperLevelData> lvl, in
     : level(std::move(lvl)) {
     world.Model().SetLevel(storedLevel);
     world.Model().SetCoinCount(coins);
-    world.GamePlay()->Open(std::make_shared<game::GamePlayViewData>(level));
+    world.Open(game::MenuNames::GamePlayMenu, std::make_shared<game::GamePlayViewData>(level));
     world.LoadAndOpen(level);
     world.Publish(game::LevelLoadEvent(level));
 }

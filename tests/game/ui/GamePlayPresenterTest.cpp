@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/menu/AbsMenuManager.h"
 #include "game/board/BlockerItemModel.h"
 #include "game/state/GameModel.h"
 #include "game/ui/BoosterButton.h"
@@ -19,8 +18,8 @@
 #include "game/ui/GamePlayView.h"
 #include "game/ui/GoalItem.h"
 #include "game/ui/TutorialCanvas.h"
-#include "tests/support/BoardWorld.h"
 #include "tests/support/LevelBuilder.h"
+#include "tests/support/MenuWorld.h"
 
 namespace {
 
@@ -29,29 +28,16 @@ using game::GamePlayPresenter;
 using game::GamePlayView;
 using game::GamePlayViewData;
 using game::MenuNames;
-using testsupport::BoardWorld;
 using testsupport::LevelBuilder;
-
-// The menu base as the game's menu manager stands on it: a Single menu opened again closes
-// itself first.
-class TestMenuManager : public qv::drux::framework::menu::AbsMenuManager<MenuNames> {
-  public:
-    void BrokerSubscribes() override {}
-    void OpenMenu(MenuNames, std::shared_ptr<qv::drux::framework::menu::IMenuData>) override {}
-};
+using testsupport::MenuWorld;
 
 // A world with the game screen, opened on a level as the level flow opens it: the screen
-// first, then the level's load, whose message the presenter hears after the board is built.
+// first, through the game's menu manager, then the level's load, whose message the presenter
+// hears after the board is built.
 class GamePlayPresenterTest : public ::testing::Test {
   protected:
-    GamePlayPresenterTest()
-        : manager(w.Loop().scene().CreateObject("MenuManager").AddComponent<TestMenuManager>()) {
-        manager.SetMenuRoot(w.MenuRoot());
-    }
-
     void Open(const std::shared_ptr<game::WrapperLevelData>& level) {
-        manager.Open<GamePlayPresenter, GamePlayViewData>(
-            presenter, std::make_shared<GamePlayViewData>(level));
+        w.Open(MenuNames::GamePlayMenu, std::make_shared<GamePlayViewData>(level));
     }
     void Start(const std::shared_ptr<game::WrapperLevelData>& level) {
         Open(level);
@@ -87,9 +73,8 @@ class GamePlayPresenterTest : public ::testing::Test {
         return n;
     }
 
-    BoardWorld w{BoardWorld::Screen::Game};
+    MenuWorld w;
     GamePlayPresenter& presenter = *w.GamePlay();
-    TestMenuManager& manager;
 };
 
 TEST_F(GamePlayPresenterTest, ALevelIsWonThroughThePresentersGoalRow) {
@@ -193,11 +178,11 @@ TEST_F(GamePlayPresenterTest, ClosingAndReopeningLeavesOneHandlerPerCallback) {
     const auto level = LevelBuilder().Rows({"A1 B1"}).GoalFruit(0, 1).Build();
     const std::size_t modelHandlers = w.Model().PropertyChanged.Count();
     Open(level);
-    manager.CloseMenu(MenuNames::GamePlayMenu);
+    w.Close(MenuNames::GamePlayMenu);
     EXPECT_FALSE(presenter.IsAlreadyOpened());
     Open(level);
     Open(level);  // a Single menu opened while open hides, then shows again
-    manager.CloseMenu(MenuNames::GamePlayMenu);
+    w.Close(MenuNames::GamePlayMenu);
     Start(level);
 
     GamePlayView& v = View();
@@ -219,7 +204,7 @@ TEST_F(GamePlayPresenterTest, ClosingAndReopeningLeavesOneHandlerPerCallback) {
     w.Model().SetCoinCount(321);
     EXPECT_EQ(v._coinText->GetText(), "321");
 
-    manager.CloseMenu(MenuNames::GamePlayMenu);
+    w.Close(MenuNames::GamePlayMenu);
     EXPECT_EQ(v.OnSettingsButtonClick.Count(), 0u);
     EXPECT_EQ(w.Model().PropertyChanged.Count(), modelHandlers);
     w.Model().SetCoinCount(5);

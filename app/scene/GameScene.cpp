@@ -9,8 +9,8 @@
 #include "engine/input/FingerSelection.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "framework/menu/AbsMenuManager.h"
 #include "game/state/GameLifetime.h"
+#include "game/ui/MenuManager.h"
 
 namespace app::scene {
 
@@ -28,7 +28,7 @@ GameSceneParts GameScene::Build(engine::Scene& scene, const BoardTemplates& boar
 }
 
 void GameScene::Fill(game::GameLifetime& lifetime, const GameSceneParts& parts,
-                     qv::drux::framework::menu::AbsMenuManager<game::MenuNames>& menuManager) {
+                     game::MenuManager& menuManager) {
     const BoardSceneParts& board = parts.board;
     menuManager.SetMenuRoot(parts.menus.menuRoot);
     lifetime._fingerSelection = parts.fingerSelection;

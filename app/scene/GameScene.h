@@ -6,7 +6,6 @@
 #include "app/scene/GameScreenSceneParts.h"
 #include "app/scene/MenuSceneParts.h"
 #include "engine/audio/AudioClip.h"
-#include "game/state/GameEnums.h"
 
 namespace engine {
 class FingerSelection;
@@ -15,13 +14,9 @@ class Scene;
 
 namespace game {
 class GameLifetime;
+class MenuManager;
 class SoundPack;
 }  // namespace game
-
-namespace qv::drux::framework::menu {
-template <class TMenuName>
-class AbsMenuManager;
-}
 
 namespace app::scene {
 
@@ -49,7 +44,7 @@ class GameScene {
     // Sets every field of the composition root; the menu manager's menu root is set to the
     // menus' one.
     static void Fill(game::GameLifetime& lifetime, const GameSceneParts& parts,
-                     qv::drux::framework::menu::AbsMenuManager<game::MenuNames>& menuManager);
+                     game::MenuManager& menuManager);
 };
 
 }  // namespace app::scene

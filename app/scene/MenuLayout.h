@@ -35,13 +35,20 @@ constexpr engine::Vector3 kPlayButtonAt{kMenuCentreX, 96.0f, 0.0f};
 
 // The settings and win menus: a panel over a dim that takes every tap around it.
 constexpr engine::Color kDimColor = engine::Color::FromRgb(0x10140c, 0.66f);
+// The switches stand in a column centred a little below the panel's middle. The panel fits
+// the rows shown: their column, with room for the title above and the version below, so a
+// hidden switch gives its room back and the panel shrinks around the rest.
 constexpr engine::Vector3 kSettingsPanelAt{kMenuCentreX, 480.0f, 0.0f};
-constexpr engine::Vector2 kSettingsPanelSize{440.0f, 380.0f};
-// The switches stand in a column centred a little below the panel's middle; a hidden one
-// gives its room back.
 constexpr engine::Vector3 kSettingsRowsAt{kMenuCentreX, 475.0f, 0.0f};
+constexpr int kSettingsRowCount = 2;  // sound, vibration
 constexpr engine::Vector2 kSettingsRowSize{380.0f, 92.0f};
 constexpr float kSettingsRowSpacing = 16.0f;
+constexpr float kSettingsPanelMargins = 180.0f;
+constexpr float kSettingsPanelWidth = 440.0f;
+constexpr float SettingsPanelHeight(int rows) {
+    return kSettingsPanelMargins + static_cast<float>(rows) * kSettingsRowSize.y +
+           static_cast<float>(rows - 1) * kSettingsRowSpacing;
+}
 
 constexpr engine::Vector3 kWinPanelAt{kMenuCentreX, 380.0f, 0.0f};
 constexpr engine::Vector2 kWinPanelSize{440.0f, 380.0f};

@@ -465,8 +465,11 @@ MenuLooks::MenuLooks(engine::PictureGlyphs& glyphs) {
                            RoundButtonPicture(*glyphs.Picture("⚙️"), Color::FromRgb(0x9fe4f5),
                                               Color::FromRgb(0x2d97c4)));
     greenButton_ = Make("Green button", GreenButtonPicture());
-    settingsPanel_ =
-        Make("Settings panel", PanelPicture(kSettingsPanelSize.x, kSettingsPanelSize.y));
+    for (int rows = 1; rows <= kSettingsRowCount; ++rows) {
+        settingsPanels_.push_back(
+            Make("Settings panel " + std::to_string(rows),
+                 PanelPicture(kSettingsPanelWidth, SettingsPanelHeight(rows))));
+    }
     winPanel_ = Make("Win panel", PanelPicture(kWinPanelSize.x, kWinPanelSize.y));
     closeButton_ = Make("Close button", CloseButtonPicture());
     rowPlate_ = Make("Settings row", RowPlatePicture());
@@ -477,6 +480,10 @@ MenuLooks::MenuLooks(engine::PictureGlyphs& glyphs) {
     switches_[1] = Make("Switch on", SwitchPicture(true));
     trophyBurst_ = Make("Trophy", TrophyBurstPicture(*glyphs.Picture("🏆")));
     star_ = Make("Star", StarPicture());
+}
+
+const Sprite& MenuLooks::SettingsPanel(int rows) const {
+    return settingsPanels_.at(static_cast<std::size_t>(std::clamp(rows, 1, kSettingsRowCount) - 1));
 }
 
 const Sprite& MenuLooks::RoadNode(Node node) const {

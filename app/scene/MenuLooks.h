@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 
@@ -37,7 +38,8 @@ class MenuLooks {
     // The big green button of Play and Next; its caption is a label on it.
     const engine::Sprite& GreenButton() const { return greenButton_; }
 
-    const engine::Sprite& SettingsPanel() const { return settingsPanel_; }
+    // The settings panel around `rows` shown switches (1 to kSettingsRowCount).
+    const engine::Sprite& SettingsPanel(int rows) const;
     const engine::Sprite& WinPanel() const { return winPanel_; }
     const engine::Sprite& CloseButton() const { return closeButton_; }
     // The plate behind a settings row and the badges of its icon.
@@ -61,7 +63,7 @@ class MenuLooks {
     engine::Sprite coin_;
     engine::Sprite settingsButton_;
     engine::Sprite greenButton_;
-    engine::Sprite settingsPanel_;
+    std::vector<engine::Sprite> settingsPanels_;
     engine::Sprite winPanel_;
     engine::Sprite closeButton_;
     engine::Sprite rowPlate_;

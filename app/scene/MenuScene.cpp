@@ -9,9 +9,10 @@
 
 namespace app::scene {
 
-MenuSceneParts MenuScene::Build(engine::Scene& scene, const MenuTemplates& templates) {
+MenuSceneParts MenuScene::Build(engine::Scene& scene, const MenuTemplates& templates,
+                                engine::GameObject* menuRoot) {
     MenuSceneParts parts;
-    parts.menuRoot = &scene.CreateObject("MenuRoot");
+    parts.menuRoot = menuRoot != nullptr ? menuRoot : &scene.CreateObject("MenuRoot");
     parts.homePanel = templates.HomePanel();
     parts.settingsMenu = templates.SettingsMenu();
     parts.winMenu = templates.WinMenu();

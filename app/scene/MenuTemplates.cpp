@@ -5,6 +5,7 @@
 
 #include "app/scene/MenuLayout.h"
 #include "app/scene/MenuLooks.h"
+#include "app/scene/SettingsPanelFit.h"
 #include "app/scene/ShadowText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -179,12 +180,13 @@ void BuildSettingsMenu(GameObject& root, const MenuLooks& looks) {
     auto& view = Root<game::SettingsMenuView>(root, kSettingsMenuOrder);
     Backdrop(root, "Dim").SetColor(kDimColor);
 
-    engine::ui::Image& panel = Picture(root, "Panel", looks.SettingsPanel(), kSettingsPanelAt);
-    const float top = kSettingsPanelSize.y * 0.5f;
-    Ribbon(panel.gameObject(), "Settings", {0.0f, top - 2.0f, 0.0f}, looks.TitleRibbon(false),
-           40.0f);
-    engine::ui::Image& close = Picture(panel.gameObject(), "Close", looks.CloseButton(),
-                                       {kSettingsPanelSize.x * 0.5f - 16.0f, top - 16.0f, 0.0f});
+    // The fit places the title, the close button and the version around the rows shown.
+    engine::ui::Image& panel =
+        Picture(root, "Panel", looks.SettingsPanel(kSettingsRowCount), kSettingsPanelAt);
+    ShadowText& title =
+        Ribbon(panel.gameObject(), "Settings", Vector3::Zero(), looks.TitleRibbon(false), 40.0f);
+    engine::ui::Image& close =
+        Picture(panel.gameObject(), "Close", looks.CloseButton(), Vector3::Zero());
     view.SettingsCloseButton = &close.gameObject().AddComponent<engine::ui::Button>();
 
     GameObject& rows = Child(root, "Rows", kSettingsRowsAt);
@@ -193,9 +195,19 @@ void BuildSettingsMenu(GameObject& root, const MenuLooks& looks) {
     view.HapticButton = &SettingsRow(rows, "HapticButton", "Vibration", looks.HapticBadge(), looks);
 
     view.versionText =
-        &Label(root, "Version", "v", {kMenuCentreX, kSettingsPanelAt.y - top + 46.0f, 0.0f},
-               {300.0f, 30.0f},
+        &Label(root, "Version", "v", Vector3::Zero(), {300.0f, 30.0f},
                {.size = 20.0f, .bold = false, .color = kInkSoft, .shadow = Color::Clear()});
+
+    auto& fit = root.AddComponent<SettingsPanelFit>();
+    fit.panel = &panel;
+    fit.rows = &rows;
+    fit.ribbon = title.gameObject().Parent();
+    fit.close = &close.gameObject();
+    fit.version = &view.versionText->gameObject();
+    for (int n = 1; n <= kSettingsRowCount; ++n) {
+        fit.pictures.push_back(looks.SettingsPanel(n));
+    }
+    fit.Fit();
 }
 
 void BuildWinMenu(GameObject& root, const MenuLooks& looks) {

@@ -11,7 +11,6 @@
 #include "app/scene/MenuTemplates.h"
 #include "app/scene/SoundPackClips.h"
 #include "app/scene/TutorialLooks.h"
-#include "app/world/WorldMenuManager.h"
 #include "engine/audio/IAudioOutput.h"
 #include "engine/audio/IHaptics.h"
 #include "engine/random/Random.h"
@@ -28,6 +27,7 @@
 #include "game/ui/GamePlayPresenter.h"
 #include "game/ui/GamePlayViewData.h"
 #include "game/ui/InputController.h"
+#include "game/ui/MenuManager.h"
 
 namespace app::world {
 
@@ -90,7 +90,7 @@ HeadlessWorld::HeadlessWorld() : HeadlessWorld(Options()) {}
 
 HeadlessWorld::HeadlessWorld(Options options)
     : own_(std::make_unique<Own>()),
-      application_(loop_, "orchard",
+      application_(loop_, options.version,
                    options.data.empty() ? std::string(ORCHARD_SOURCE_DATA_DIR) : options.data),
       input_(loop_.scene()),
       entered_(loop_.scheduler()) {
@@ -104,7 +104,7 @@ HeadlessWorld::HeadlessWorld(Options options)
     engine::IHaptics& haptics = options.haptics != nullptr ? *options.haptics : own_->haptics;
     parts_ = app::scene::GameScene::Build(loop_.scene(), Templates(), ScreenTemplates(),
                                           MenuTemplates(), Clips());
-    menuManager_ = &loop_.scene().CreateObject("MenuManager").AddComponent<WorldMenuManager>();
+    menuManager_ = &loop_.scene().CreateObject("MenuManager").AddComponent<game::MenuManager>();
 
     engine::EngineServices services;
     services.loop = &loop_;

@@ -31,6 +31,7 @@ class GamePlayPresenter;
 class InputController;
 class LevelController;
 class LevelManager;
+class MenuManager;
 }  // namespace game
 
 namespace engine {
@@ -43,8 +44,6 @@ class SoftwareRenderer;
 }  // namespace engine
 
 namespace app::world {
-
-class WorldMenuManager;
 
 // The game on the virtual clock, for tools and tests: the engine's runtime, the whole scene and
 // the game composed by GameLifetime, with the engine's input. A level is played as the player
@@ -70,6 +69,8 @@ class HeadlessWorld {
         std::map<std::string, int> settings{{"Level", 3}, {"Tutorial", -1}};
         // The read-only data folder the application names; empty for the source tree's.
         std::string data;
+        // The application's version, as the settings menu shows it.
+        std::string version = "orchard";
     };
 
     HeadlessWorld();
@@ -130,6 +131,7 @@ class HeadlessWorld {
     game::LevelManager& Flow() { return *levelManager_; }
     game::InputController& TapRouter() { return *inputController_; }
     game::GamePlayPresenter* GamePlay() const { return gamePlay_; }
+    game::MenuManager& Menus() { return *menuManager_; }
     engine::IStoredSettings& Settings() { return *store_; }
     const app::scene::BoardSceneParts& Parts() const { return parts_.board; }
     const app::scene::GameScreenSceneParts& ScreenParts() const { return parts_.screen; }
@@ -180,7 +182,7 @@ class HeadlessWorld {
     engine::Application application_;
     engine::InputSystem input_;
     app::scene::GameSceneParts parts_;
-    WorldMenuManager* menuManager_ = nullptr;
+    game::MenuManager* menuManager_ = nullptr;
     game::GameLifetime* lifetime_ = nullptr;
     engine::Container* container_ = nullptr;
     game::BoardCreator* creator_ = nullptr;

@@ -4,17 +4,11 @@
 
 #include "engine/scene/Template.h"
 #include "framework/composition/AbsLifeTimeScope.h"
-#include "game/state/GameEnums.h"
 
 namespace engine {
 class FingerSelection;
 class TutorialTapGate;
 }  // namespace engine
-
-namespace qv::drux::framework::menu {
-template <class TMenuName>
-class AbsMenuManager;
-}
 
 namespace game {
 
@@ -25,6 +19,7 @@ class GridBGCanvas;
 class GridBGItem;
 class GridContainer;
 class HomePanelView;
+class MenuManager;
 class ParticleContainer;
 class SettingsMenuView;
 class SoundPack;
@@ -49,7 +44,7 @@ class GameLifetime : public qv::drux::framework::AbsLifeTimeScope {
     GridContainer* _gridContainer = nullptr;
     BasketContainer* _basketContainer = nullptr;
     // Its menu root is where the view factories make the menu views.
-    qv::drux::framework::menu::AbsMenuManager<MenuNames>* _menuManager = nullptr;
+    MenuManager* _menuManager = nullptr;
     // The scene's inactive instances of the four views, and the templates their factories copy.
     GamePlayView* _gamePlayView = nullptr;
     HomePanelView* _homePanelView = nullptr;

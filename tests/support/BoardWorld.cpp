@@ -19,13 +19,19 @@ namespace testsupport {
 
 namespace {
 
+// The fakes play every service the caller left null.
 app::world::HeadlessWorld::Options WithFakes(BoardWorldFakes& fakes,
                                              app::world::HeadlessWorld::Options options) {
-    options.random = &fakes.random;
-    options.audio = &fakes.audio;
-    options.haptics = &fakes.haptics;
-    options.analytics = &fakes.analytics;
-    options.publisher = &fakes.publisher;
+    auto fill = [](auto*& field, auto* fake) {
+        if (field == nullptr) {
+            field = fake;
+        }
+    };
+    fill(options.random, &fakes.random);
+    fill(options.audio, &fakes.audio);
+    fill(options.haptics, &fakes.haptics);
+    fill(options.analytics, &fakes.analytics);
+    fill(options.publisher, &fakes.publisher);
     return options;
 }
 

@@ -32,6 +32,7 @@ struct BoardWorldFakes {
 class BoardWorld : public BoardWorldFakes, public app::world::HeadlessWorld {
   public:
     explicit BoardWorld(int randomSeed = 1);
+    // The fakes play every service the options leave null.
     explicit BoardWorld(app::world::HeadlessWorld::Options options, int randomSeed = 1);
 
     ScriptedRandom& RandomGenerator() { return random; }

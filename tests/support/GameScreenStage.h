@@ -8,7 +8,7 @@
 #include "engine/render/Rect.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "game/state/WrapperLevelData.h"
-#include "tests/support/BoardWorld.h"
+#include "tests/support/MenuWorld.h"
 
 namespace game {
 class GamePlayView;
@@ -20,9 +20,10 @@ class Graphic;
 
 namespace testsupport {
 
-// The game screen over a board, as a level shows it: a world with the screen, the screen
-// opened through the menu base, the level loaded (the world places the camera and the board's
-// frame as the level flow does) and its load announced. Drawn by the software renderer.
+// The game screen over a board, as a level shows it: a world with the screen and the menus,
+// the screen opened through the game's menu manager, the level loaded (the world places the camera
+// and the board's frame as the level flow does) and its load announced. Drawn by the software
+// renderer.
 class GameScreenStage {
   public:
     // The largest board: 9 columns, 10 rows, five baskets (three usable, two for sale), a
@@ -53,7 +54,7 @@ class GameScreenStage {
     std::vector<engine::Rect> BasketRects() const;
     static engine::Rect ScreenRect(const engine::ui::Graphic& graphic);
 
-    BoardWorld world;
+    MenuWorld world;
     std::shared_ptr<game::WrapperLevelData> level;
     engine::SoftwareRenderer renderer;
 

@@ -14,10 +14,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/GamePlayPresenter.h"
+#include "game/ui/GamePlayView.h"
 #include "game/ui/HomePanelViewData.h"
 #include "game/ui/SettingsButton.h"
 #include "game/ui/SettingsMenuViewData.h"
+#include "game/ui/WinMenuView.h"
 #include "game/ui/WinMenuViewData.h"
+#include "tests/support/GameScreenStage.h"
 #include "tests/support/MenuWorld.h"
 
 namespace {
@@ -123,7 +128,9 @@ TEST(MenuLooksTest, SettingsOverHome) {
     Shoot(world, "menu_settings_over_home.png",
           {{"dimmed play button", kPlayFace, Dark, "dimmed"},
            {"dimmed sky", {40.0f, 760.0f, 0.0f}, Dark, "dimmed"},
-           {"panel", scene::kSettingsPanelAt + Vector3(0.0f, -150.0f, 0.0f), Cream, "cream"},
+           {"panel", scene::kSettingsPanelAt + Vector3(-150.0f, -70.0f, 0.0f), Cream, "cream"},
+           {"below the panel, which ends under its one switch",
+            scene::kSettingsPanelAt + Vector3(-150.0f, -150.0f, 0.0f), Dark, "dimmed"},
            {"sound switch, on", soundSwitch + Vector3(-30.0f, 0.0f, 0.0f), Green, "green"},
            {"close button", close + Vector3(-18.0f, 14.0f, 0.0f), Red, "red"}});
 }
@@ -149,12 +156,87 @@ TEST(MenuLooksTest, SettingsWithBothSwitches) {
            {"vibration switch, on", haptic + Vector3(-30.0f, 0.0f, 0.0f), Green, "green"}});
 }
 
+// The panel is as tall as its rows need: with one switch as with two, the same room above the
+// first row and below the last, and the close button, the title and the version in the same
+// places against its edges.
+TEST(MenuLooksTest, TheSettingsPanelFitsTheSwitchesShown) {
+    using testsupport::GameScreenStage;
+    struct Room {
+        float above, below, height, close, title, version;
+    };
+    std::vector<Room> rooms;
+    for (const bool canVibrate : {false, true}) {
+        MenuWorld::Options options;
+        options.canVibrate = canVibrate;
+        MenuWorld world(options);
+        world.Open(MenuNames::SettingsMenu, std::make_shared<game::SettingsMenuViewData>(1, 0));
+        const game::SettingsMenuView& view = *world.SettingsMenu().View();
+        const engine::GameObject& panel = *view.gameObject().FindChild("Panel");
+        const engine::Rect p =
+            GameScreenStage::ScreenRect(*panel.GetComponent<engine::ui::Image>());
+        const game::SettingsButton& last = canVibrate ? *view.HapticButton : *view.SoundButton;
+        const engine::Rect first = GameScreenStage::ScreenRect(
+            *view.SoundButton->gameObject().GetComponent<engine::ui::Image>());
+        const engine::Rect end =
+            GameScreenStage::ScreenRect(*last.gameObject().GetComponent<engine::ui::Image>());
+        rooms.push_back({p.YMax() - first.YMax(), end.y - p.y, p.height,
+                         p.YMax() - view.SettingsCloseButton->gameObject().Position().y,
+                         p.YMax() - panel.FindChild("Ribbon")->Position().y,
+                         view.versionText->gameObject().Position().y - p.y});
+        EXPECT_LT(view.versionText->gameObject().Position().y, end.y) << "below the last switch";
+    }
+    ASSERT_EQ(rooms.size(), 2u);
+    const Room& one = rooms[0];
+    const Room& two = rooms[1];
+    EXPECT_NEAR(one.height + scene::kSettingsRowSize.y + scene::kSettingsRowSpacing, two.height,
+                0.5f)
+        << "one row shorter";
+    EXPECT_NEAR(one.above, two.above, 0.5f);
+    EXPECT_NEAR(one.below, two.below, 0.5f);
+    EXPECT_NEAR(one.close, two.close, 0.5f);
+    EXPECT_NEAR(one.title, two.title, 0.5f);
+    EXPECT_NEAR(one.version, two.version, 0.5f);
+    EXPECT_LT(one.above, 100.0f) << "no wide empty band over a lone switch";
+}
+
+TEST(MenuLooksTest, SettingsOverTheHud) {
+    testsupport::GameScreenStage stage(testsupport::GameScreenStage::LargestLevel(), 12);
+    MenuWorld& world = stage.world;
+    stage.Draw();
+    const game::GamePlayView& hud = stage.View();
+    const Vector3 moves = hud.MoveCountText->gameObject().Position() + Vector3(0.0f, 30.0f, 0.0f);
+    const Vector3 cell = stage.CellCentre(0, 0);
+    const Color movesBefore = stage.Pixel(moves.x, moves.y);
+    const Color cellBefore = stage.Pixel(cell.x, cell.y);
+
+    world.Model().SetSound(1);
+    world.Open(MenuNames::SettingsMenu, std::make_shared<game::SettingsMenuViewData>(1, 0));
+    stage.Draw();
+    const game::SettingsMenuView& view = *world.SettingsMenu().View();
+    const Vector3 soundSwitch = view.SoundButton->image->gameObject().Position();
+    const Vector3 close = view.SettingsCloseButton->gameObject().Position();
+    const auto dimmed = [](Color before) {
+        return [before](Color c) {
+            return c.r + c.g + c.b < 0.5f * (before.r + before.g + before.b);
+        };
+    };
+    Shoot(world, "menu_settings_over_hud.png",
+          {{"dimmed HUD", moves, dimmed(movesBefore), "darker than without the menu"},
+           {"dimmed board", cell, dimmed(cellBefore), "darker than without the menu"},
+           {"panel", scene::kSettingsPanelAt + Vector3(-150.0f, -70.0f, 0.0f), Cream, "cream"},
+           {"sound switch, on", soundSwitch + Vector3(-30.0f, 0.0f, 0.0f), Green, "green"},
+           {"close button", close + Vector3(-18.0f, 14.0f, 0.0f), Red, "red"}});
+    EXPECT_TRUE(world.GamePlay()->IsAlreadyOpened()) << "the HUD stays open beneath";
+}
+
+// Over the game screen of the level just won, as the game opens it.
 TEST(MenuLooksTest, WinMenu) {
-    MenuWorld world;
-    world.Model().SetLevel(7);
+    testsupport::GameScreenStage stage(testsupport::GameScreenStage::LargestLevel(), 7);
+    MenuWorld& world = stage.world;
     world.Model().SetMoveCount(3);
-    world.Open(MenuNames::WinMenu, std::make_shared<game::WinMenuViewData>());
+    world.OpenWinMenu(std::make_shared<game::WinMenuViewData>());
     world.Tick();
+    EXPECT_EQ(world.Win().View()->_coinText->GetText(), "47");
     const Vector3 next = world.Win().View()->_nextLevelButton->gameObject().Position();
     Shoot(world, "menu_win.png",
           {{"next button", next + Vector3(-110.0f, -20.0f, 0.0f), Green, "green"},

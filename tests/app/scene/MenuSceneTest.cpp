@@ -20,7 +20,7 @@ using testsupport::MenuWorld;
 TEST(MenuSceneTest, TheScenesViewsStayAsideAndCopiesAreMadeUnderTheMenuRoot) {
     MenuWorld world;
     world.Tick();  // the menu manager has emptied the menu root by now
-    const app::scene::MenuSceneParts& parts = world.Parts();
+    const app::scene::MenuSceneParts& parts = world.MenuParts();
     ASSERT_NE(parts.menuRoot, nullptr);
     EXPECT_EQ(parts.menuRoot->ChildCount(), 0u);
     const engine::GameObject* scenes[] = {&parts.homePanelView->gameObject(),
@@ -34,7 +34,7 @@ TEST(MenuSceneTest, TheScenesViewsStayAsideAndCopiesAreMadeUnderTheMenuRoot) {
 
     world.Open(MenuNames::HomeMenu, std::make_shared<game::HomePanelViewData>(2));
     world.Open(MenuNames::SettingsMenu, std::make_shared<game::SettingsMenuViewData>(1, 0));
-    world.Open(MenuNames::WinMenu, std::make_shared<game::WinMenuViewData>());
+    world.OpenWinMenu(std::make_shared<game::WinMenuViewData>());
     struct Layer {
         const engine::GameObject* view;
         int order;

@@ -18,8 +18,8 @@
 #include "game/ui/GamePlayView.h"
 #include "game/ui/GoalItem.h"
 #include "game/ui/TutorialCanvas.h"
-#include "tests/support/BoardWorld.h"
 #include "tests/support/LevelBuilder.h"
+#include "tests/support/MenuWorld.h"
 
 namespace {
 
@@ -28,20 +28,18 @@ using game::GamePlayPresenter;
 using game::GamePlayView;
 using game::GamePlayViewData;
 using game::MenuNames;
-using testsupport::BoardWorld;
 using testsupport::LevelBuilder;
+using testsupport::MenuWorld;
 
 // A world with the game screen, opened on a level as the level flow opens it: the screen
-// first, then the level's load, whose message the presenter hears after the board is built.
-// The menus open and close through the menu messages: a Single menu opened again closes itself
-// first.
+// first, through the game's menu manager, then the level's load, whose message the presenter
+// hears after the board is built.
 class GamePlayPresenterTest : public ::testing::Test {
   protected:
     void Open(const std::shared_ptr<game::WrapperLevelData>& level) {
-        w.Publish(game::OpenMenuEvent(MenuNames::GamePlayMenu,
-                                      std::make_shared<GamePlayViewData>(level)));
+        w.Open(MenuNames::GamePlayMenu, std::make_shared<GamePlayViewData>(level));
     }
-    void Close() { w.Publish(game::CloseMenuEvent(MenuNames::GamePlayMenu)); }
+    // The world opens the screen with the record, then publishes its load.
     void Start(const std::shared_ptr<game::WrapperLevelData>& level) { w.LoadAndOpen(level); }
     GamePlayView& View() { return *presenter.View(); }
     std::string Row() {
@@ -72,7 +70,7 @@ class GamePlayPresenterTest : public ::testing::Test {
         return n;
     }
 
-    BoardWorld w;
+    MenuWorld w;
     GamePlayPresenter& presenter = *w.GamePlay();
 };
 
@@ -177,11 +175,11 @@ TEST_F(GamePlayPresenterTest, ClosingAndReopeningLeavesOneHandlerPerCallback) {
     const auto level = LevelBuilder().Rows({"A1 B1"}).GoalFruit(0, 1).Build();
     const std::size_t modelHandlers = w.Model().PropertyChanged.Count();
     Open(level);
-    Close();
+    w.Close(MenuNames::GamePlayMenu);
     EXPECT_FALSE(presenter.IsAlreadyOpened());
     Open(level);
     Open(level);  // a Single menu opened while open hides, then shows again
-    Close();
+    w.Close(MenuNames::GamePlayMenu);
     Start(level);
 
     GamePlayView& v = View();
@@ -203,7 +201,7 @@ TEST_F(GamePlayPresenterTest, ClosingAndReopeningLeavesOneHandlerPerCallback) {
     w.Model().SetCoinCount(321);
     EXPECT_EQ(v._coinText->GetText(), "321");
 
-    Close();
+    w.Close(MenuNames::GamePlayMenu);
     EXPECT_EQ(v.OnSettingsButtonClick.Count(), 0u);
     EXPECT_EQ(w.Model().PropertyChanged.Count(), modelHandlers);
     w.Model().SetCoinCount(5);

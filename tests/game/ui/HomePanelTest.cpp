@@ -128,8 +128,14 @@ TEST(HomePanelTest, PlayAsksForTheGameScreenAndSettingsOpensOverTheHome) {
     world.Run(1.6);  // Play has grown back
     world.Tap(*view.PlayButton);
     EXPECT_EQ(plays->size(), 1u);
-    EXPECT_TRUE(opens->empty());
+    // The level flow answers with the game screen; the home panel asks for nothing itself.
+    ASSERT_EQ(opens->size(), 1u);
+    EXPECT_EQ(opens->at(0).MenuName(), MenuNames::GamePlayMenu);
     EXPECT_TRUE(world.fingerTaps.empty()) << "the home panel takes its taps";
+    world.Teardown();
+    world.Open(MenuNames::HomeMenu, AtLevel(3));
+    world.Run(1.6);
+    opens->clear();
 
     world.Tap(*view.SettingsButton);
     ASSERT_EQ(opens->size(), 1u);

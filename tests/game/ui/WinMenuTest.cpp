@@ -45,7 +45,7 @@ TEST(WinMenuTest, ShowsTheRewardWithTheWinFeedback) {
         MenuWorld world;
         Won(world, c.level, c.movesLeft, 500);
         const auto feelings = world.Record<game::FeelingEvent>();
-        world.Open(MenuNames::WinMenu, std::make_shared<game::WinMenuViewData>());
+        world.OpenWinMenu(std::make_shared<game::WinMenuViewData>());
         ASSERT_TRUE(world.Win().IsAlreadyOpened());
         EXPECT_EQ(world.Win().View()->_coinText->GetText(), c.shown);
         ASSERT_EQ(feelings->size(), 1u);
@@ -66,7 +66,7 @@ TEST(WinMenuTest, NextPaysTheRewardMovesOnTearsTheLevelDownAndOpensHome) {
             log.push_back("open " + std::to_string(static_cast<int>(e.MenuName())) + " " +
                           (data ? std::to_string(data->Level) : "none"));
         });
-    world.Open(MenuNames::WinMenu, std::make_shared<game::WinMenuViewData>());
+    world.OpenWinMenu(std::make_shared<game::WinMenuViewData>());
     log.clear();
 
     world.Tap(*world.Win().View()->_nextLevelButton);
@@ -86,7 +86,7 @@ TEST(WinMenuTest, NextPaysTheRewardMovesOnTearsTheLevelDownAndOpensHome) {
 TEST(WinMenuTest, NextWorksTheRewardOutAgainFromTheStoredValues) {
     MenuWorld world;
     Won(world, 7, 3, 500);
-    world.Open(MenuNames::WinMenu, std::make_shared<game::WinMenuViewData>());
+    world.OpenWinMenu(std::make_shared<game::WinMenuViewData>());
     EXPECT_EQ(world.Win().View()->_coinText->GetText(), "47");
     world.Model().SetMoveCount(5);
     world.Tap(*world.Win().View()->_nextLevelButton);
@@ -96,7 +96,7 @@ TEST(WinMenuTest, NextWorksTheRewardOutAgainFromTheStoredValues) {
 TEST(WinMenuTest, ARichPlayersCoinsStayAtTheTopInsteadOfWrapping) {
     MenuWorld world;
     Won(world, kMax, 2, kMax - 10);
-    world.Open(MenuNames::WinMenu, std::make_shared<game::WinMenuViewData>());
+    world.OpenWinMenu(std::make_shared<game::WinMenuViewData>());
     world.Tap(*world.Win().View()->_nextLevelButton);
     EXPECT_EQ(world.Model().CoinCount(), kMax);
     EXPECT_EQ(world.Model().Level(), kMax);
@@ -118,7 +118,7 @@ TEST(WinMenuTest, NothingBeneathTakesATapWhileItIsOpen) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(world.fingerTaps.size(), 1u) << "the board has the rest of the screen";
 
-    world.Open(MenuNames::WinMenu, std::make_shared<game::WinMenuViewData>());
+    world.OpenWinMenu(std::make_shared<game::WinMenuViewData>());
     world.TapAt({480.0f, 900.0f});
     world.TapAt({270.0f, 480.0f});
     world.TapAt({30.0f, 30.0f});

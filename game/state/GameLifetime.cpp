@@ -151,11 +151,15 @@ void GameLifetime::Awake() {
     InstallTapGate();
 }
 
-void GameLifetime::OnDestroy() {
-    if (engine::InputSystem* input = container()->TryResolve<engine::InputSystem>()) {
-        input->SetTapGate(nullptr);
+void GameLifetime::Dispose() {
+    if (tapGate_ && container() != nullptr) {
+        if (engine::InputSystem* input = container()->TryResolve<engine::InputSystem>()) {
+            input->SetTapGate(nullptr);
+        }
     }
-    AbsLifeTimeScope::OnDestroy();
+    tapGate_.reset();
+    tapRule_.reset();
+    AbsLifeTimeScope::Dispose();
 }
 
 // Taps that would reach the board or the HUD go through the tutorial's rule; what is drawn

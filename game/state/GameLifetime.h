@@ -70,9 +70,11 @@ class GameLifetime : public qv::drux::framework::AbsLifeTimeScope {
     GridBGCanvas* gridBgCanvas = nullptr;
     ParticleContainer* particleContainer = nullptr;
 
+    // Takes the tap gate off the engine's input before the services go.
+    void Dispose() override;
+
   protected:
     void Awake() override;
-    void OnDestroy() override;
     void Configure(engine::ContainerBuilder& builder) override;
 
   private:

@@ -45,6 +45,14 @@ void InputController::Init() {
     }
 }
 
+void InputController::Dispose() {
+    if (input_ != nullptr) {
+        input_->OnFingerTap -=
+            engine::Delegate<engine::Vector2>::Of(this, &InputController::OnFingerTap);
+    }
+    BaseSubscribable::Dispose();
+}
+
 void InputController::Subscriptions() {
     _sortButtonClickEventSubscriber->Subscribe(
         [this](const SortButtonClickEvent& e) { OnSortButtonClickEvent(e); });

@@ -33,9 +33,11 @@ class InputController : public qv::drux::framework::BaseSubscribable {
     };
 
     void Inject(engine::Resolver& resolver) override;
-    // Listens to the engine's finger taps for good.
+    // Listens to the engine's finger taps for as long as it lives.
     void Init() override;
     void Subscriptions() override;
+    // Stops listening: the engine's input may outlive the game's services.
+    void Dispose() override;
 
     Modes ArmedModes() const {
         return {_isSortButtonClick, _isHammerButtonClick, _isSwapFruitButtonClick};

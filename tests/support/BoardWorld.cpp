@@ -69,6 +69,7 @@ BoardWorld::BoardWorld(Options options, int randomSeed)
     : BoardWorldFakes(randomSeed), HeadlessWorld(WithFakes(*this, std::move(options))) {
     Container().Resolve<engine::ISubscriber<game::FeelingEvent>>().Subscribe(
         [this](const game::FeelingEvent& e) { feelings.push_back(e); });
+    Input().OnFingerTap += engine::Delegate<engine::Vector2>::Of(this, &BoardWorld::Routed);
 }
 
 void BoardWorld::AfterTick() {
@@ -114,11 +115,12 @@ void BoardWorld::ArmSwap() {
 bool BoardWorld::TapReaches(engine::Vector2 at) {
     const Mode mode = Armed();
     // The tap router clears the selection and selects anew for every tap it serves; a tap it
-    // drops (or the UI takes) leaves it empty.
+    // drops leaves it empty, and one the gate drops or the UI takes never reaches it.
     auto& selection = Container().Resolve<engine::FingerSelection>();
     selection.Clear();
+    routed_ = false;
     TapAt(at);
-    if (selection.Selected().empty()) {
+    if (!routed_ || selection.Selected().empty()) {
         return false;
     }
     const engine::GameObject& first = *selection.Selected().front();

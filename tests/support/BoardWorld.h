@@ -68,8 +68,12 @@ class BoardWorld : public BoardWorldFakes, public app::world::HeadlessWorld {
     void AfterTick() override;
 
   private:
-    // Taps at `at`; whether the first object selected there is one the armed mode acts on.
+    // Taps at `at`; whether the tap reached the tap router and the first object selected there
+    // is one the armed mode acts on.
     bool TapReaches(engine::Vector2 at);
+    void Routed(engine::Vector2) { routed_ = true; }
+
+    bool routed_ = false;
 };
 
 }  // namespace testsupport

@@ -19,6 +19,7 @@
 #include "game/ui/BoosterPopup.h"
 #include "game/ui/GamePlayPresenter.h"
 #include "game/ui/GamePlayView.h"
+#include "game/ui/TutorialCanvas.h"
 #include "tests/support/BoardWorld.h"
 #include "tests/support/LevelBuilder.h"
 
@@ -241,6 +242,29 @@ TEST(InputControllerTest, ALoadDisarmsAModeThatWasNotUsed) {
     w.LoadAndOpen(LevelBuilder().Rows({"A1 B1"}).Build());
     modes = w.TapRouter().ArmedModes();
     EXPECT_FALSE(modes.swapFruit || modes.hammer || modes.sort);
+}
+
+// The tutorial's gate sits on the real input path: at a waiting step with the canvas shown, a
+// tap reaches only the highlighted fruit; with the canvas off, any.
+TEST(InputControllerTest, AWaitingTutorialStepLetsOnlyTheHighlightedFruitBeTapped) {
+    BoardWorld w;
+    w.LoadAndOpen(
+        LevelBuilder().Rows({"B1 B1 C1", "A1 A1 C1"}).Usable({0, 1, 2}).GoalFruit(0, 3).Build());
+    game::TutorialCanvas& canvas = *w.ScreenParts().tutorialCanvas;
+    canvas.gameObject().SetActive(true);
+    w.At(0, 0)->Item->OpenTutorial(canvas.FadeImage);
+    w.Model().SetTutorial(103);
+    const int moves = w.Model().MoveCount();
+    EXPECT_FALSE(w.Tap(1, 0)) << "the B1 pair is not highlighted";
+    EXPECT_FALSE(w.At(1, 0)->IsRunnig);
+    EXPECT_TRUE(w.Tap(0, 0));
+    EXPECT_EQ(w.Model().Tutorial(), 104) << "the tap moved the step on";
+    ASSERT_TRUE(w.RunUntilIdle());
+    EXPECT_EQ(w.Model().MoveCount(), moves) << "a tutorial merge is free";
+
+    canvas.gameObject().SetActive(false);
+    w.Model().SetTutorial(105);
+    EXPECT_TRUE(w.Tap(1, 1)) << "without the canvas taps are free";
 }
 
 // A top-grade fruit that has left its cell for a basket belongs to no cell: the hammer passes

@@ -159,13 +159,14 @@ TEST_F(GamePlayPresenterTest, ATeardownCutsTheFlightLeavingNoCopyAndNoCheck) {
     w.Publish(game::GoalBlockerChangedEvent(game::GoalBlockerData{1, 1}));
     w.Run(0.5, 0.001);
     ASSERT_EQ(FlyingChecks(), 1u);
-    w.Teardown();  // the level's scope ends first, as the level flow tears down
+    // The level flow's teardown: the level's scope ends first, then the row goes (its items
+    // are destroyed at the end of the frame).
+    w.Teardown();
+    EXPECT_FALSE(item._checkObject->ActiveSelf()) << "the cut flight shows no check";
     w.Tick(0.001);
     EXPECT_EQ(FlyingChecks(), 0u);
     w.Run(1.0, 0.001);
-    EXPECT_FALSE(item._checkObject->ActiveSelf());
-    w.Publish(game::LevelDestroyEvent{});
-    w.Tick();
+    EXPECT_EQ(FlyingChecks(), 0u);
     EXPECT_TRUE(View()._goalItems.empty());
     EXPECT_EQ(View().HorizontalLG->ChildCount(), 0u) << "the row's items are destroyed";
 }
